@@ -1,0 +1,101 @@
+#include "program.h"
+
+#include "dbm_page.h"
+#include "options.h"
+#include "settings_folder.h"
+#include "vi_windows.h"
+
+#include <stdexcept>
+
+namespace korvan {
+
+const QString Program::kTitle = QStringLiteral("Korvan V3.60");
+const QString Program::kCaptionAtShow = QStringLiteral("Rivezod       Korvan Version 3.6");
+
+namespace {
+const QStringList kTabCaptions = {
+    "dB",         "dB rel.",         "dBm",  "dBµV",   "XL / XC", "R-L-C Netz",
+    "LC-Schwingkreis", "RC-Glieder", "PI / T Att", "Par-/Ser-Trans.", "R - Anpassnetzwerk",
+    "L - Anpassnetzwerk", "Pi - Anpassnetzwerk", "T - Anpassnetzwerk", "VSWR, RL, r",
+};
+}  // namespace
+
+Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separator), setup_(std::move(setup)) {
+  HandlerRunner& runner = context_.runner();
+  // The nine windows, in the order the program creates them.
+  createMainWindow();
+  secondary_.push_back(std::make_unique<Form>("Form2", " Info", runner));
+  secondary_.push_back(std::make_unique<Form>("Form3", "  Optionen", runner));
+  for (const ViWindowKind& kind : kViWindows) secondary_.push_back(createViWindow(kind, runner));
+  secondary_.push_back(std::make_unique<Form>("Form9", "Update", runner));
+
+  formOrder_.push_back(main_.get());
+  for (const auto& form : secondary_) formOrder_.push_back(form.get());
+
+  Form& attenuatorWindow = form("Form4");
+  // Each voltage-and-current window starts to the right of the main window.
+  for (const ViWindowKind& kind : kViWindows) {
+    Form& window = form(kind.form);
+    window.moveTo(main_->left() + main_->width() + 10, main_->top());
+  }
+
+  options_ = std::make_unique<Options>(context_, form("Form3"), *main_, attenuatorWindow);
+  dbm_ = std::make_unique<DbmPage>(context_, *main_);
+}
+
+Program::~Program() = default;
+
+void Program::createMainWindow() {
+  main_ = std::make_unique<Form>("Form1", " Rivezod       Korvan Version 3.6", context_.runner());
+  main_->setGeometry(100, 80, 860, 560);
+  main_->onShow = [this] { FormShow(); };
+
+  main_->add<PageControl>("PageControl1", kTabCaptions).onChange = [this] { PageControl1Change(); };
+  main_->add<PageControl>("PageControl2", QStringList{"Leistung", "Spannung"});
+  main_->add<PageControl>("PageControl3", QStringList{"Reihe", "Parallel"});
+
+  main_->add<Button>("Button6", "Optionen").onClick = [this] { form("Form3").show(); };
+  main_->add<Button>("Button4", "Info").onClick = [this] { form("Form2").show(); };
+  main_->add<Button>("B_Hilfe", "Hilfe").onClick = [this] { openHelpForCurrentTab(); };
+  main_->add<Button>("BitBtn2", "Fertig").onClick = [this] { close(); };
+}
+
+Form& Program::form(const QString& name) const {
+  for (Form* form : formOrder_)
+    if (form->name() == name) return *form;
+  if (main_ && main_->name() == name) return *main_;
+  for (const auto& form : secondary_)
+    if (form->name() == name) return *form;
+  throw std::logic_error(("no such window: " + name).toStdString());
+}
+
+void Program::start() { main_->show(); }
+
+void Program::FormShow() {
+  // The warning beep of the Windows original has no counterpart here.
+  iniPath_ = setup_.settingsFolder.isEmpty()
+                 ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
+                 : setup_.settingsFolder;
+  main_->setCaption(kCaptionAtShow);
+}
+
+void Program::close() {
+  if (closed_) return;
+  closed_ = true;
+  context_.runner().run([this] { FormClose(); });
+  for (Form* form : formOrder_) form->hide();
+}
+
+void Program::FormClose() {}
+
+void Program::PageControl1Change() {
+  for (const ViWindowKind& kind : kViWindows) form(kind.form).hide();
+}
+
+void Program::openHelpForCurrentTab() {
+  context_.ui().openHelp(helpContextOfTab(main_->pageControl("PageControl1").pageIndex()));
+}
+
+void Program::helpKey() { openHelpForCurrentTab(); }
+
+}  // namespace korvan

@@ -1,0 +1,74 @@
+#pragma once
+
+// The calculator program without its windows: the nine windows' models,
+// the pages and the start-up and closing steps. The GUI and the script
+// front end both build one of these.
+
+#include "context.h"
+#include "model.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace korvan {
+
+class DbmPage;
+class Options;
+
+struct ProgramSetup {
+  QChar separator = QLatin1Char(',');
+  // The folder of the running program's file.
+  QString programFolder;
+  // A fixed settings folder (script front end); empty: the usual rule.
+  QString settingsFolder;
+};
+
+class Program {
+public:
+  Program(UiServices& ui, ProgramSetup setup);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Context& context() { return context_; }
+  // Form1 ... Form9 in the order they were created.
+  const std::vector<Form*>& forms() const { return formOrder_; }
+  Form& mainWindow() const { return *main_; }
+  Form& form(const QString& name) const;
+
+  // The main window's first showing (FormShow runs).
+  void start();
+  // The main window closes as the user closes it (FormClose runs).
+  void close();
+  bool closed() const { return closed_; }
+
+  const QString& iniPath() const { return iniPath_; }
+  static int helpContextOfTab(int tabIndex) { return 70 + 10 * tabIndex; }
+
+  // The main window's F1 key.
+  void helpKey();
+
+  static const QString kTitle;
+  static const QString kCaptionAtShow;
+
+private:
+  void createMainWindow();
+  void FormShow();
+  void FormClose();
+  void PageControl1Change();
+  void openHelpForCurrentTab();
+
+  Context context_;
+  ProgramSetup setup_;
+  std::unique_ptr<Form> main_;
+  std::vector<std::unique_ptr<Form>> secondary_;
+  std::vector<Form*> formOrder_;
+  std::unique_ptr<Options> options_;
+  std::unique_ptr<DbmPage> dbm_;
+  QString iniPath_;
+  bool closed_ = false;
+};
+
+}  // namespace korvan

@@ -1,0 +1,36 @@
+#include "runner.h"
+
+#include "errors.h"
+#include "fpflags.h"
+#include "ui.h"
+
+#include <exception>
+
+namespace korvan {
+
+void HandlerRunner::run(const std::function<void()>& handler) {
+  if (!handler) return;
+  if (depth_ > 0) {
+    handler();
+    return;
+  }
+  struct Depth {
+    int& d;
+    explicit Depth(int& depth) : d(depth) { ++d; }
+    ~Depth() { --d; }
+  } depth(depth_);
+  clearFloatFlags();
+  try {
+    handler();
+    throwIfFloatFlagsRaised();
+  } catch (const CalcError& error) {
+    clearFloatFlags();
+    ui_.errorReport(error.message());
+  } catch (const std::exception& error) {
+    // Never expected; reported rather than ending the program.
+    clearFloatFlags();
+    ui_.errorReport(QString::fromLocal8Bit(error.what()));
+  }
+}
+
+}  // namespace korvan

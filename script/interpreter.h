@@ -1,0 +1,58 @@
+#pragma once
+
+// The headless scripting front end: drives the program's control model
+// with the commands a user could give, prints what the program shows.
+
+#include "program.h"
+#include "ui.h"
+
+#include <QString>
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+namespace korvan {
+
+// Writes "\", CR, LF and TAB as "\\", "\r", "\n", "\t".
+QString escapeForScript(const QString& text);
+
+// Prints every message box, general error report and help request.
+class ScriptUi : public UiServices {
+public:
+  explicit ScriptUi(std::ostream& out) : out_(out) {}
+  void errorBox(const QString& text) override;
+  void errorReport(const QString& text) override;
+  void openHelp(int context) override;
+
+private:
+  std::ostream& out_;
+};
+
+class ScriptInterpreter {
+public:
+  ScriptInterpreter(Program& program, std::ostream& out);
+
+  // Runs one line; returns the reason when the line is not a valid command.
+  std::optional<QString> execute(const QString& line);
+  bool finished() const { return finished_; }
+
+private:
+  Control* resolve(const QString& name, QString& reason) const;
+  std::optional<QString> print(const QString& name, Control& control);
+
+  Program& program_;
+  std::ostream& out_;
+  bool finished_ = false;
+};
+
+struct ScriptOptions {
+  QChar separator;
+  QString settingsFolder;
+  QString programFolder;
+};
+
+// Runs a whole script; returns the exit status (0, or 2 on a script error).
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, const ScriptOptions& options);
+
+}  // namespace korvan

@@ -1,0 +1,56 @@
+// korvan-script [--separator ,|.] [--settings DIR] [FILE]
+
+#include "interpreter.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Korvan"));
+  const QStringList args = QCoreApplication::arguments();
+
+  korvan::ScriptOptions options;
+  options.separator = QLocale::system().decimalPoint().at(0);
+  options.programFolder = QCoreApplication::applicationDirPath();
+  QString file;
+  const auto usage = [] {
+    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR] [FILE]\n";
+    return 2;
+  };
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (arg == QLatin1String("--separator")) {
+      if (++i >= args.size() || (args[i] != QLatin1String(",") && args[i] != QLatin1String("."))) return usage();
+      options.separator = args[i].at(0);
+    } else if (arg == QLatin1String("--settings")) {
+      if (++i >= args.size()) return usage();
+      options.settingsFolder = args[i];
+    } else if (arg.startsWith(QLatin1String("--")) || !file.isEmpty()) {
+      return usage();
+    } else {
+      file = arg;
+    }
+  }
+
+  QTemporaryDir temporarySettings;
+  if (options.settingsFolder.isEmpty()) {
+    if (!temporarySettings.isValid()) {
+      std::cerr << "korvan-script: cannot create a temporary settings folder\n";
+      return 2;
+    }
+    options.settingsFolder = temporarySettings.path();
+  }
+
+  if (file.isEmpty()) return korvan::runScript(std::cin, std::cout, std::cerr, options);
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  if (!in) {
+    std::cerr << "korvan-script: cannot read " << file.toStdString() << '\n';
+    return 2;
+  }
+  return korvan::runScript(in, std::cout, std::cerr, options);
+}

@@ -1,6 +1,5 @@
 #include "program.h"
 
-#include "dbm_page.h"
 #include "options.h"
 #include "settings_folder.h"
 #include "vi_windows.h"
@@ -40,7 +39,7 @@ Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separa
   }
 
   options_ = std::make_unique<Options>(context_, form("Form3"), *main_, attenuatorWindow);
-  dbm_ = std::make_unique<DbmPage>(context_, *main_);
+  createPages();
 }
 
 Program::~Program() = default;
@@ -62,9 +61,6 @@ void Program::createMainWindow() {
 
 Form& Program::form(const QString& name) const {
   for (Form* form : formOrder_)
-    if (form->name() == name) return *form;
-  if (main_ && main_->name() == name) return *main_;
-  for (const auto& form : secondary_)
     if (form->name() == name) return *form;
   throw std::logic_error(("no such window: " + name).toStdString());
 }

@@ -6,16 +6,18 @@
 
 #include "context.h"
 #include "model.h"
+#include "page.h"
 
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace korvan {
 
-class DbmPage;
 class Options;
+class Page;
 
 struct ProgramSetup {
   QChar separator = QLatin1Char(',');
@@ -50,6 +52,14 @@ public:
   // The main window's F1 key.
   void helpKey();
 
+  // Pages, by their class.
+  template <typename P>
+  P& page() const {
+    for (const auto& page : pages_)
+      if (auto* p = dynamic_cast<P*>(page.get())) return *p;
+    throw std::logic_error("page not created");
+  }
+
   static const QString kTitle;
   static const QString kCaptionAtShow;
 
@@ -59,6 +69,8 @@ private:
   void FormClose();
   void PageControl1Change();
   void openHelpForCurrentTab();
+  // Creates every page's model in pages_ (all_pages.cpp).
+  void createPages();
 
   Context context_;
   ProgramSetup setup_;
@@ -66,7 +78,7 @@ private:
   std::vector<std::unique_ptr<Form>> secondary_;
   std::vector<Form*> formOrder_;
   std::unique_ptr<Options> options_;
-  std::unique_ptr<DbmPage> dbm_;
+  std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
   bool closed_ = false;
 };

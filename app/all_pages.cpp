@@ -1,0 +1,15 @@
+// Every calculator page, created in the order of the main window's tabs.
+// A page's constructor creates its controls and field table.
+
+#include "dbm_page.h"
+#include "program.h"
+
+namespace korvan {
+
+void Program::createPages() {
+  Context& ctx = context_;
+  Form& main = *main_;
+  pages_.push_back(std::make_unique<DbmPage>(ctx, main));
+}
+
+}  // namespace korvan

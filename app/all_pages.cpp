@@ -2,6 +2,7 @@
 // A page's constructor creates its controls and field table.
 
 #include "dbm_page.h"
+#include "lnetz_page.h"
 #include "program.h"
 
 namespace korvan {
@@ -10,6 +11,7 @@ void Program::createPages() {
   Context& ctx = context_;
   Form& main = *main_;
   pages_.push_back(std::make_unique<DbmPage>(ctx, main));
+  pages_.push_back(std::make_unique<LNetzPage>(ctx, main, viWindow("Form6")));
 }
 
 }  // namespace korvan

@@ -1,10 +1,10 @@
 #include "program.h"
 
+#include <stdexcept>
+
 #include "options.h"
 #include "settings_folder.h"
 #include "vi_windows.h"
-
-#include <stdexcept>
 
 namespace korvan {
 
@@ -13,9 +13,21 @@ const QString Program::kCaptionAtShow = QStringLiteral("Rivezod       Korvan Ver
 
 namespace {
 const QStringList kTabCaptions = {
-    "dB",         "dB rel.",         "dBm",  "dBµV",   "XL / XC", "R-L-C Netz",
-    "LC-Schwingkreis", "RC-Glieder", "PI / T Att", "Par-/Ser-Trans.", "R - Anpassnetzwerk",
-    "L - Anpassnetzwerk", "Pi - Anpassnetzwerk", "T - Anpassnetzwerk", "VSWR, RL, r",
+    "dB",
+    "dB rel.",
+    "dBm",
+    "dBµV",
+    "XL / XC",
+    "R-L-C Netz",
+    "LC-Schwingkreis",
+    "RC-Glieder",
+    "PI / T Att",
+    "Par-/Ser-Trans.",
+    "R - Anpassnetzwerk",
+    "L - Anpassnetzwerk",
+    "Pi - Anpassnetzwerk",
+    "T - Anpassnetzwerk",
+    "VSWR, RL, r",
 };
 }  // namespace
 
@@ -25,18 +37,15 @@ Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separa
   createMainWindow();
   secondary_.push_back(std::make_unique<Form>("Form2", " Info", runner));
   secondary_.push_back(std::make_unique<Form>("Form3", "  Optionen", runner));
-  for (const ViWindowKind& kind : kViWindows) secondary_.push_back(createViWindow(kind, runner));
+  for (const ViWindowKind& kind : kViWindows) viWindows_.push_back(std::make_unique<ViWindow>(context_, kind));
   secondary_.push_back(std::make_unique<Form>("Form9", "Update", runner));
 
-  formOrder_.push_back(main_.get());
-  for (const auto& form : secondary_) formOrder_.push_back(form.get());
+  formOrder_ = {main_.get(), secondary_[0].get(), secondary_[1].get()};
+  for (const auto& window : viWindows_) formOrder_.push_back(&window->form());
+  formOrder_.push_back(secondary_[2].get());
 
   Form& attenuatorWindow = form("Form4");
-  // Each voltage-and-current window starts to the right of the main window.
-  for (const ViWindowKind& kind : kViWindows) {
-    Form& window = form(kind.form);
-    window.moveTo(main_->left() + main_->width() + 10, main_->top());
-  }
+  for (const auto& window : viWindows_) window->FormCreate(*main_);
 
   options_ = std::make_unique<Options>(context_, form("Form3"), *main_, attenuatorWindow);
   createPages();
@@ -69,9 +78,8 @@ void Program::start() { main_->show(); }
 
 void Program::FormShow() {
   // The warning beep of the Windows original has no counterpart here.
-  iniPath_ = setup_.settingsFolder.isEmpty()
-                 ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
-                 : setup_.settingsFolder;
+  iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
+                                             : setup_.settingsFolder;
   main_->setCaption(kCaptionAtShow);
 }
 
@@ -85,7 +93,13 @@ void Program::close() {
 void Program::FormClose() {}
 
 void Program::PageControl1Change() {
-  for (const ViWindowKind& kind : kViWindows) form(kind.form).hide();
+  for (const auto& window : viWindows_) window->form().hide();
+}
+
+ViWindow& Program::viWindow(const QString& name) const {
+  for (const auto& window : viWindows_)
+    if (window->form().name() == name) return *window;
+  throw std::logic_error(("no such window: " + name).toStdString());
 }
 
 void Program::openHelpForCurrentTab() {

@@ -4,20 +4,20 @@
 // the pages and the start-up and closing steps. The GUI and the script
 // front end both build one of these.
 
-#include "context.h"
-#include "model.h"
-#include "page.h"
-
 #include <QString>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "context.h"
+#include "model.h"
+#include "page.h"
 
 namespace korvan {
 
 class Options;
 class Page;
+class ViWindow;
 
 struct ProgramSetup {
   QChar separator = QLatin1Char(',');
@@ -28,7 +28,7 @@ struct ProgramSetup {
 };
 
 class Program {
-public:
+ public:
   Program(UiServices& ui, ProgramSetup setup);
   ~Program();
   Program(const Program&) = delete;
@@ -39,6 +39,8 @@ public:
   const std::vector<Form*>& forms() const { return formOrder_; }
   Form& mainWindow() const { return *main_; }
   Form& form(const QString& name) const;
+  // The voltage-and-current windows Form4 ... Form8.
+  ViWindow& viWindow(const QString& name) const;
 
   // The main window's first showing (FormShow runs).
   void start();
@@ -63,7 +65,7 @@ public:
   static const QString kTitle;
   static const QString kCaptionAtShow;
 
-private:
+ private:
   void createMainWindow();
   void FormShow();
   void FormClose();
@@ -76,6 +78,7 @@ private:
   ProgramSetup setup_;
   std::unique_ptr<Form> main_;
   std::vector<std::unique_ptr<Form>> secondary_;
+  std::vector<std::unique_ptr<ViWindow>> viWindows_;
   std::vector<Form*> formOrder_;
   std::unique_ptr<Options> options_;
   std::vector<std::unique_ptr<Page>> pages_;

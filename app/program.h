@@ -4,14 +4,15 @@
 // the pages and the start-up and closing steps. The GUI and the script
 // front end both build one of these.
 
-#include <QString>
-#include <memory>
-#include <stdexcept>
-#include <vector>
-
 #include "context.h"
 #include "model.h"
 #include "page.h"
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace korvan {
 
@@ -28,7 +29,7 @@ struct ProgramSetup {
 };
 
 class Program {
- public:
+public:
   Program(UiServices& ui, ProgramSetup setup);
   ~Program();
   Program(const Program&) = delete;
@@ -65,7 +66,7 @@ class Program {
   static const QString kTitle;
   static const QString kCaptionAtShow;
 
- private:
+private:
   void createMainWindow();
   void FormShow();
   void FormClose();

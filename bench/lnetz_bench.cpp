@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include "lnetz_page.h"
+#include "program.h"
+
+namespace {
+
+using namespace korvan;
+
+class SilentUi : public UiServices {
+ public:
+  void errorBox(const QString&) override {}
+  void errorReport(const QString&) override {}
+  void openHelp(int) override {}
+};
+
+// One L_Netz_Berechnung end to end: the six inputs and the drive power read
+// from their texts, both solutions designed and analysed, six result texts,
+// the 13-line listing and the pictures written through the model.
+void BM_LNetzBerechnung(benchmark::State& state) {
+  SilentUi ui;
+  ProgramSetup setup;
+  setup.settingsFolder = "/tmp";
+  Program program(ui, setup);
+  program.start();
+  Form& main = program.mainWindow();
+  main.edit("L_E_F").setText("10,000 MHz");
+  main.edit("L_E_Z1").setText("470,000 Ω ");
+  main.edit("L_E_Z1j").setText(" -100,000 Ω ");
+  main.edit("L_E_Z2").setText("50,000 Ω ");
+  main.edit("L_E_Z2j").setText(" 20,000 Ω ");
+  main.edit("L_E_QL").setText("100,000 ");
+  program.form("Form6").edit("L_E_P").setText("60,000 dBm");
+  main.radioGroup("L_RG_unsym").setItemIndex(static_cast<int>(state.range(0)));
+  LNetzPage& page = program.page<LNetzPage>();
+  for (auto _ : state) {
+    page.L_Netz_Berechnung();
+    benchmark::DoNotOptimize(main.edit("L_E_TP_TL").text().size());
+  }
+}
+BENCHMARK(BM_LNetzBerechnung)->Arg(0)->Arg(1)->ArgName("sym");
+
+}  // namespace

@@ -83,6 +83,10 @@ void Program::FormShow() {
   // The warning beep of the Windows original has no counterpart here.
   iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
                                              : setup_.settingsFolder;
+  // The fields hold their texts now (the form's own until start values and
+  // the settings file take their place); from here on a change of the
+  // decimals re-formats the pages.
+  context_.setParametersLoaded(true);
   main_->setCaption(kCaptionAtShow);
 }
 

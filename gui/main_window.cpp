@@ -22,7 +22,7 @@
 namespace korvan::gui {
 
 namespace {
-constexpr int kTabsPerRow = 8;
+constexpr int kTabsPerRow = 5;
 constexpr QSize kWindowSize(940, 660);
 }  // namespace
 
@@ -80,7 +80,7 @@ QWidget* MainWindow::createPageSelector() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  // The fifteen tabs in two rows, as the pages do not fit one row.
+  // The fifteen tabs in three rows, as the pages do not fit one row.
   auto* grid = new QGridLayout;
   grid->setSpacing(2);
   tabButtons_ = new QButtonGroup(box);
@@ -94,6 +94,11 @@ QWidget* MainWindow::createPageSelector() {
     grid->addWidget(button, i / kTabsPerRow, i % kTabsPerRow);
   }
   layout->addLayout(grid);
+  box->setStyleSheet(
+      QStringLiteral("QToolButton { border: 1px solid palette(mid); border-top-left-radius: 4px;"
+                     " border-top-right-radius: 4px; background: palette(button); padding: 3px 6px; }"
+                     "QToolButton:hover { background: palette(light); }"
+                     "QToolButton:checked { background: palette(base); font-weight: bold; }"));
 
   auto* frame = new QFrame;
   frame->setFrameShape(QFrame::StyledPanel);

@@ -48,7 +48,11 @@ void buildDbmView(QWidget* container, Program& program) {
   grid->addWidget(z, 4, 1, Qt::AlignRight);
   grid->addWidget(b.edit("dBm_E_R"), 4, 2);
 
-  page->addWidget(group);
+  auto* row = new QHBoxLayout;
+  group->setMinimumWidth(480);
+  row->addWidget(group);
+  row->addStretch(1);
+  page->addLayout(row);
   page->addSpacing(8);
   page->addWidget(Binder::text(QStringLiteral("Berechnung  nach Drücken der Enter-Taste")));
   page->addStretch(1);

@@ -4,15 +4,14 @@
 // the pages and the start-up and closing steps. The GUI and the script
 // front end both build one of these.
 
-#include "context.h"
-#include "model.h"
-#include "page.h"
-
 #include <QString>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "context.h"
+#include "model.h"
+#include "page.h"
 
 namespace korvan {
 
@@ -29,7 +28,7 @@ struct ProgramSetup {
 };
 
 class Program {
-public:
+ public:
   Program(UiServices& ui, ProgramSetup setup);
   ~Program();
   Program(const Program&) = delete;
@@ -66,7 +65,7 @@ public:
   static const QString kTitle;
   static const QString kCaptionAtShow;
 
-private:
+ private:
   void createMainWindow();
   void FormShow();
   void FormClose();

@@ -29,8 +29,8 @@ ViWindow::ViWindow(Context& context, const ViWindowKind& kind)
   peakRms.setHint(kPeakRmsHint);
   peakRms.onItemClick = [this] { runPageRoutine(); };
 
-  Memo& memo = form_.add<Memo>(kind.memo, QStringList{kind.memo});
-  memo.setEnabled(false);
+  // Read-only: the user can select and copy the listing, not change it.
+  form_.add<Memo>(kind.memo, QStringList{kind.memo});
 
   for (const ViPicture& picture : kind.pictures) {
     if (picture.name.isEmpty()) continue;

@@ -55,7 +55,8 @@ Program::~Program() = default;
 
 void Program::createMainWindow() {
   main_ = std::make_unique<Form>("Form1", " Rivezod       Korvan Version 3.6", context_.runner());
-  main_->setGeometry(100, 80, 860, 560);
+  // The size of the main window's view, so that windows placed beside it clear it.
+  main_->setGeometry(100, 80, 940, 660);
   main_->onShow = [this] { FormShow(); };
 
   main_->add<PageControl>("PageControl1", kTabCaptions).onChange = [this] { PageControl1Change(); };

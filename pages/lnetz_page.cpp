@@ -79,7 +79,7 @@ LNetzPage::LNetzPage(Context& context, Form& mainWindow, ViWindow& window)
 }
 
 void LNetzPage::installFieldTable() {
-  Context& ctx = context();
+  const Context& ctx = context();
   const auto calculate = [this](double) { L_Netz_Berechnung(); };
   const auto equalTo = [this](const QString& other) {
     return [this, other](double value) -> std::optional<QString> {
@@ -87,14 +87,14 @@ void LNetzPage::installFieldTable() {
       return std::nullopt;
     };
   };
-  const auto imaginaryPart = [&ctx](double value) { return " " + ctx.show(value, kRealPartUnit); };
+  const auto imaginaryPart = [this](double value) { return " " + context().show(value, kRealPartUnit); };
   installFields({
       {.edit = "L_E_F",
        .lower = "1e-16",
        .upper = "1e+16",
        .rewrite =
-           [&ctx](double F) {
-             const Display display = ctx.display();
+           [this](double F) {
+             const Display display = context().display();
              if (display.view == 0) return Zahlenausgabe(F, display) + "Hz";
              return technischeNotation(F, display) + " Hz ";
            },
@@ -116,7 +116,7 @@ void LNetzPage::installFieldTable() {
       {.edit = "L_E_QL",
        .lower = "1e-3",
        .upper = "1e4",
-       .rewrite = [&ctx](double QL) { return Zahlenausgabe(QL, ctx.display()); },
+       .rewrite = [this](double QL) { return Zahlenausgabe(QL, context().display()); },
        .calculate = calculate},
   });
 }

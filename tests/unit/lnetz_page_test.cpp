@@ -289,5 +289,32 @@ TEST_F(LNetzPageTest, QualityEnteredWithPrefixIsUsedAsItsValue) {
   EXPECT_EQ(withPrefix, "0,006 dB");
 }
 
+// Every combination of extreme inputs ends in results or in the general
+// error report, never in a text that is not a number.
+TEST_F(LNetzPageTest, ExtremeInputsGiveNumbersOrTheErrorReport) {
+  setView(1);
+  const char* frequencies[] = {"1e-16", "1e16"};
+  const char* resistances[][2] = {{"1e-6", "1e9"}, {"1e9", "1e-6"}, {"1e-6", "2e-6"}};
+  const char* reactances[] = {"-1e5", "0", "1e5"};
+  const char* qualities[] = {"1e-3", "1e4"};
+  const QStringList outputs = {"L_E_HP_L", "L_E_HP_C", "L_E_HP_TL", "L_E_TP_C", "L_E_TP_L", "L_E_TP_TL"};
+  for (const char* F : frequencies)
+    for (const auto& R : resistances)
+      for (const char* X : reactances)
+        for (const char* QL : qualities) {
+          setInputs(F, R[0], X, R[1], X, QL);
+          calculate();
+          for (const QString& name : outputs) {
+            const QString shown = text(name).toLower();
+            EXPECT_FALSE(shown.contains("nan") || shown.contains("inf"))
+                << F << " " << R[0] << " " << R[1] << " " << X << " " << QL << ": " << shown.toStdString();
+          }
+          for (const QString& line : listing())
+            EXPECT_FALSE(line.toLower().contains("nan") || line.toLower().contains("inf")) << line.toStdString();
+        }
+  EXPECT_TRUE(boxes().isEmpty());
+  EXPECT_TRUE(reports().isEmpty()) << reports().join('|').toStdString();
+}
+
 }  // namespace
 }  // namespace korvan::test

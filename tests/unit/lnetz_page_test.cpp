@@ -289,8 +289,8 @@ TEST_F(LNetzPageTest, QualityEnteredWithPrefixIsUsedAsItsValue) {
   EXPECT_EQ(withPrefix, "0,006 dB");
 }
 
-// Every combination of extreme inputs ends in results or in the general
-// error report, never in a text that is not a number.
+// Every combination of extreme inputs within the fields' limits gives
+// numbers: no error report, no text that is not a number.
 TEST_F(LNetzPageTest, ExtremeInputsGiveNumbersOrTheErrorReport) {
   setView(1);
   const char* frequencies[] = {"1e-16", "1e16"};

@@ -2,7 +2,9 @@
 // A page's constructor creates its controls and field table.
 
 #include "dbm_page.h"
+#include "lc_page.h"
 #include "program.h"
+#include "xlxc_page.h"
 
 namespace korvan {
 
@@ -10,6 +12,8 @@ void Program::createPages() {
   Context& ctx = context_;
   Form& main = *main_;
   pages_.push_back(std::make_unique<DbmPage>(ctx, main));
+  pages_.push_back(std::make_unique<XlxcPage>(ctx, main));
+  pages_.push_back(std::make_unique<LcPage>(ctx, main));
 }
 
 }  // namespace korvan

@@ -92,7 +92,7 @@ void enterField(Context& context, Edit& edit, const FieldSpec& spec) {
     }
   }
 
-  if (spec.rewrite) edit.setText(spec.rewrite(value));
+  if (spec.rewrite && !(spec.rewriteOnlyInPrefixView && context.view() != 0)) edit.setText(spec.rewrite(value));
   if (spec.calculate) spec.calculate(value);
 }
 

@@ -45,6 +45,8 @@ struct FieldSpec {
   std::function<std::optional<QString>(double)> checkAfterRange;
   // The field's new text; none: the calculation writes it.
   std::function<QString(double)> rewrite;
+  // In the SCI and ENG views the typed text stays as it is.
+  bool rewriteOnlyInPrefixView = false;
   // The page's calculation, given the value as parsed.
   std::function<void(double)> calculate;
 };

@@ -5,8 +5,10 @@
 namespace korvan {
 
 void mapSeparator(QChar separator, QChar& key) {
-  if (separator == QLatin1Char(',') && key == QLatin1Char('.')) key = QLatin1Char(',');
-  else if (separator == QLatin1Char('.') && key == QLatin1Char(',')) key = QLatin1Char('.');
+  if (separator == QLatin1Char(',') && key == QLatin1Char('.'))
+    key = QLatin1Char(',');
+  else if (separator == QLatin1Char('.') && key == QLatin1Char(','))
+    key = QLatin1Char('.');
 }
 
 QString standardParseMessage(const QString& text) {

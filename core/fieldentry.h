@@ -6,12 +6,11 @@
 // (older message wordings, plain parsing, extra checks, other rewriting)
 // are options of that row.
 
-#include "context.h"
-
 #include <QString>
-
 #include <functional>
 #include <optional>
+
+#include "context.h"
 
 namespace korvan {
 

@@ -3,11 +3,15 @@
 namespace korvan::gui {
 
 void buildDbmView(QWidget* container, Program& program);
+void buildXlxcView(QWidget* container, Program& program);
+void buildLcView(QWidget* container, Program& program);
 void buildOptionsView(QWidget* container, Program& program);
 
 const std::map<int, ViewBuilder>& pageViewBuilders() {
   static const std::map<int, ViewBuilder> builders = {
       {2, buildDbmView},
+      {4, buildXlxcView},
+      {6, buildLcView},
   };
   return builders;
 }

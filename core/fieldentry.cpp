@@ -5,8 +5,10 @@
 namespace korvan {
 
 void mapSeparator(QChar separator, QChar& key) {
-  if (separator == QLatin1Char(',') && key == QLatin1Char('.')) key = QLatin1Char(',');
-  else if (separator == QLatin1Char('.') && key == QLatin1Char(',')) key = QLatin1Char('.');
+  if (separator == QLatin1Char(',') && key == QLatin1Char('.'))
+    key = QLatin1Char(',');
+  else if (separator == QLatin1Char('.') && key == QLatin1Char(','))
+    key = QLatin1Char('.');
 }
 
 QString standardParseMessage(const QString& text) {
@@ -39,6 +41,11 @@ double limitValue(const QString& limit) { return plainNumber(limit, QLatin1Char(
 
 void installField(Context& context, Form& form, FieldSpec spec) {
   Edit& edit = form.edit(spec.edit);
+  if (spec.leave) {
+    edit.onExit = [&context, &edit, plain = spec.plainNumber, leave = spec.leave] {
+      leave(plain ? context.parsePlain(edit.text()) : context.parse(edit.text()));
+    };
+  }
   edit.onKeyPress = [&context, &edit, spec = std::move(spec)](QChar& key) {
     mapSeparator(context.separator(), key);
     if (key != QChar(13)) return;

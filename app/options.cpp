@@ -8,9 +8,9 @@ Options::Options(Context& context, Form& dialog, Form& mainWindow, Form& attenua
   dialog.add<RadioGroup>("RG_Nachkomma", " Nachkommastellen ", QStringList{"1 Stelle", "2 Stellen", "3 Stellen"})
       .onItemClick = [this] { RG_NachkommaClick(); };
   dialog
-      .add<RadioGroup>("UI_Position", "U / I - Fenster",
-                       QStringList{"über dem Hauptfenster", "links neben dem Hauptfenster",
-                                   "rechts neben dem Hauptfenster"})
+      .add<RadioGroup>(
+          "UI_Position", "U / I - Fenster",
+          QStringList{"über dem Hauptfenster", "links neben dem Hauptfenster", "rechts neben dem Hauptfenster"})
       .onItemClick = [this] { UI_PositionClick(); };
   RadioGroup& ansicht = dialog.add<RadioGroup>(
       "RG_Ansicht", " Ergebnis Ansicht ",

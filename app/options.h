@@ -9,14 +9,14 @@
 namespace korvan {
 
 class Options {
-public:
+ public:
   Options(Context& context, Form& dialog, Form& mainWindow, Form& attenuatorWindow);
 
   void RG_NachkommaClick();
   void RG_AnsichtClick();
   void UI_PositionClick();
 
-private:
+ private:
   Context& context_;
   Form& dialog_;
   Form& main_;

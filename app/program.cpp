@@ -1,10 +1,10 @@
 #include "program.h"
 
+#include <stdexcept>
+
 #include "options.h"
 #include "settings_folder.h"
 #include "vi_windows.h"
-
-#include <stdexcept>
 
 namespace korvan {
 
@@ -13,9 +13,21 @@ const QString Program::kCaptionAtShow = QStringLiteral("Rivezod       Korvan Ver
 
 namespace {
 const QStringList kTabCaptions = {
-    "dB",         "dB rel.",         "dBm",  "dBµV",   "XL / XC", "R-L-C Netz",
-    "LC-Schwingkreis", "RC-Glieder", "PI / T Att", "Par-/Ser-Trans.", "R - Anpassnetzwerk",
-    "L - Anpassnetzwerk", "Pi - Anpassnetzwerk", "T - Anpassnetzwerk", "VSWR, RL, r",
+    "dB",
+    "dB rel.",
+    "dBm",
+    "dBµV",
+    "XL / XC",
+    "R-L-C Netz",
+    "LC-Schwingkreis",
+    "RC-Glieder",
+    "PI / T Att",
+    "Par-/Ser-Trans.",
+    "R - Anpassnetzwerk",
+    "L - Anpassnetzwerk",
+    "Pi - Anpassnetzwerk",
+    "T - Anpassnetzwerk",
+    "VSWR, RL, r",
 };
 }  // namespace
 
@@ -69,9 +81,12 @@ void Program::start() { main_->show(); }
 
 void Program::FormShow() {
   // The warning beep of the Windows original has no counterpart here.
-  iniPath_ = setup_.settingsFolder.isEmpty()
-                 ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
-                 : setup_.settingsFolder;
+  iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
+                                             : setup_.settingsFolder;
+  // The fields hold their texts now (the form's own until start values and
+  // the settings file take their place); from here on a change of the
+  // decimals re-formats the pages.
+  context_.setParametersLoaded(true);
   main_->setCaption(kCaptionAtShow);
 }
 

@@ -4,15 +4,14 @@
 // the pages and the start-up and closing steps. The GUI and the script
 // front end both build one of these.
 
-#include "context.h"
-#include "model.h"
-#include "page.h"
-
 #include <QString>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "context.h"
+#include "model.h"
+#include "page.h"
 
 namespace korvan {
 
@@ -28,7 +27,7 @@ struct ProgramSetup {
 };
 
 class Program {
-public:
+ public:
   Program(UiServices& ui, ProgramSetup setup);
   ~Program();
   Program(const Program&) = delete;
@@ -63,7 +62,7 @@ public:
   static const QString kTitle;
   static const QString kCaptionAtShow;
 
-private:
+ private:
   void createMainWindow();
   void FormShow();
   void FormClose();

@@ -3,18 +3,18 @@
 // What pages and windows run against: the display settings, the decimal
 // separator in use, the user interface services and the handler runner.
 
+#include <functional>
+#include <map>
+
 #include "engtext.h"
 #include "model.h"
 #include "runner.h"
 #include "ui.h"
 
-#include <functional>
-#include <map>
-
 namespace korvan {
 
 class Context {
-public:
+ public:
   Context(UiServices& ui, QChar separator);
 
   UiServices& ui() const { return ui_; }
@@ -48,7 +48,7 @@ public:
   }
   QString level(double value, const QString& unitText) const { return levelText(value, unitText, display()); }
 
-private:
+ private:
   UiServices& ui_;
   HandlerRunner runner_;
   QChar separator_;

@@ -1,12 +1,12 @@
 #include "engtext.h"
 
-#include "errors.h"
-#include "fpflags.h"
-
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
+
+#include "errors.h"
+#include "fpflags.h"
 
 namespace korvan {
 
@@ -21,13 +21,12 @@ QString trimLeft(const QString& s) {
 }
 
 bool isNumberChar(QChar c) {
-  return c == QLatin1Char('+') || c == QLatin1Char(',') || c == QLatin1Char('-') ||
-         c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+  return c == QLatin1Char('+') || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
+         (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
 bool isExponentChar(QChar c) {
-  return c == QLatin1Char('+') || c == QLatin1Char('-') ||
-         (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+  return c == QLatin1Char('+') || c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -38,8 +37,8 @@ struct Prefix {
 };
 
 constexpr Prefix kPrefixes[] = {
-    {u'Y', 1e24}, {u'Z', 1e21}, {u'E', 1e18},  {u'P', 1e15},  {u'T', 1e12},  {u'G', 1e9},
-    {u'M', 1e6},  {u'k', 1e3},  {u'm', 1e-3},  {u'u', 1e-6},  {u'\u00B5', 1e-6}, {u'n', 1e-9},
+    {u'Y', 1e24},  {u'Z', 1e21},  {u'E', 1e18},  {u'P', 1e15},  {u'T', 1e12},      {u'G', 1e9},
+    {u'M', 1e6},   {u'k', 1e3},   {u'm', 1e-3},  {u'u', 1e-6},  {u'\u00B5', 1e-6}, {u'n', 1e-9},
     {u'p', 1e-12}, {u'f', 1e-15}, {u'a', 1e-18}, {u'z', 1e-21}, {u'y', 1e-24},
 };
 
@@ -71,8 +70,7 @@ std::string roundedHalfAway(double magnitude, std::chars_format format, int prec
     r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, format, 1100);
     std::string exact(buffer, r.ptr);
     const auto point = exact.find('.');
-    const std::size_t firstDropped =
-        (format == std::chars_format::fixed ? point : point) + 1 + static_cast<std::size_t>(precision);
+    const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(precision);
     up = firstDropped < exact.size() && exact[firstDropped] >= '5';
     const auto eExact = exact.find('e');
     mantissa = exact.substr(0, firstDropped);
@@ -101,8 +99,10 @@ std::string roundedHalfAway(double magnitude, std::chars_format format, int prec
         } else {
           mantissa.pop_back();
         }
-        int e = std::stoi(exponent.substr(1));
-        exponent = "e" + std::string(e + 1 < 0 ? "-" : "+") + std::to_string(std::abs(e + 1));
+        const int raised = std::stoi(exponent.substr(1)) + 1;
+        exponent.assign(1, 'e');
+        exponent.push_back(raised < 0 ? '-' : '+');
+        exponent.append(std::to_string(std::abs(raised)));
       }
     }
   }
@@ -182,8 +182,7 @@ double plainNumber(const QString& text, QChar separator) {
       // Decide between overflow and underflow from the decimal magnitude.
       const auto firstNonZero = mantissaDigits.find_first_not_of('0');
       const auto point = ascii.find('.');
-      const long integerDigits =
-          static_cast<long>(point == std::string::npos ? mantissaDigits.size() : point);
+      const long integerDigits = static_cast<long>(point == std::string::npos ? mantissaDigits.size() : point);
       const long magnitude = integerDigits - static_cast<long>(firstNonZero) + exponentEstimate;
       if (magnitude > 0) throw fail();
       value = 0.0;
@@ -294,11 +293,11 @@ QString Zahlenausgabe(double value, const Display& display) {
     const char16_t* prefix;
   };
   static constexpr Row kRows[] = {
-      {1e24, 1e24, true, u" Y"},   {1e21, 1e21, true, u" Z"},    {1e18, 1e18, true, u" E"},
-      {1e15, 1e15, true, u" P"},   {1e12, 1e12, true, u" T"},    {1e9, 1e9, true, u" G"},
-      {1e6, 1e6, true, u" M"},     {1e3, 1e3, true, u" k"},      {1, 1, true, u" "},
+      {1e24, 1e24, true, u" Y"},   {1e21, 1e21, true, u" Z"},      {1e18, 1e18, true, u" E"},
+      {1e15, 1e15, true, u" P"},   {1e12, 1e12, true, u" T"},      {1e9, 1e9, true, u" G"},
+      {1e6, 1e6, true, u" M"},     {1e3, 1e3, true, u" k"},        {1, 1, true, u" "},
       {1e-3, 1e3, false, u" m"},   {1e-6, 1e6, false, u" \u00B5"}, {1e-9, 1e9, false, u" n"},
-      {1e-12, 1e12, false, u" p"}, {1e-15, 1e15, false, u" f"},  {1e-18, 1e18, false, u" a"},
+      {1e-12, 1e12, false, u" p"}, {1e-15, 1e15, false, u" f"},    {1e-18, 1e18, false, u" a"},
       {1e-21, 1e21, false, u" z"},
   };
   double scaled = 0.0;
@@ -328,10 +327,9 @@ QString technischeNotation(double value, const Display& display) {
     const char* suffix;
   };
   static constexpr Row kRows[] = {
-      {1e24, "E24"},   {1e21, "E21"},   {1e18, "E18"},   {1e15, "E15"},   {1e12, "E12"},
-      {1e9, "E09"},    {1e6, "E06"},    {1e3, "E03"},    {1, "E00"},      {1e-3, "E-03"},
-      {1e-6, "E-06"},  {1e-9, "E-09"},  {1e-12, "E-12"}, {1e-15, "E-15"}, {1e-18, "E-18"},
-      {1e-21, "E-21"}, {1e-24, "E-24"},
+      {1e24, "E24"},   {1e21, "E21"},   {1e18, "E18"},   {1e15, "E15"},   {1e12, "E12"},   {1e9, "E09"},
+      {1e6, "E06"},    {1e3, "E03"},    {1, "E00"},      {1e-3, "E-03"},  {1e-6, "E-06"},  {1e-9, "E-09"},
+      {1e-12, "E-12"}, {1e-15, "E-15"}, {1e-18, "E-18"}, {1e-21, "E-21"}, {1e-24, "E-24"},
   };
   FloatFlagsKeeper keep;
   const double magnitude = std::fabs(value);

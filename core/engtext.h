@@ -18,9 +18,9 @@ struct Display {
   int view = 0;
 };
 
-inline const QString kOhm = QStringLiteral("\u2126");       // OHM SIGN
-inline const QString kOmega = QStringLiteral("\u03A9");     // GREEK CAPITAL OMEGA
-inline const QString kMicro = QStringLiteral("\u00B5");     // MICRO SIGN
+inline const QString kOhm = QStringLiteral("\u2126");    // OHM SIGN
+inline const QString kOmega = QStringLiteral("\u03A9");  // GREEK CAPITAL OMEGA
+inline const QString kMicro = QStringLiteral("\u00B5");  // MICRO SIGN
 
 // The plain number conversion: optional sign, digits with at most one
 // separator, optional exponent; blanks around allowed. Throws

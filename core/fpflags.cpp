@@ -1,8 +1,8 @@
 #include "fpflags.h"
 
-#include "errors.h"
-
 #include <cfenv>
+
+#include "errors.h"
 
 namespace korvan {
 

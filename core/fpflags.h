@@ -15,13 +15,13 @@ void throwIfFloatFlagsRaised();
 // Keeps the caller's flags across code that may raise flags of its own
 // (number conversion, widgets reacting to a model change).
 class FloatFlagsKeeper {
-public:
+ public:
   FloatFlagsKeeper();
   ~FloatFlagsKeeper();
   FloatFlagsKeeper(const FloatFlagsKeeper&) = delete;
   FloatFlagsKeeper& operator=(const FloatFlagsKeeper&) = delete;
 
-private:
+ private:
   int saved_;
 };
 

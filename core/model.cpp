@@ -1,20 +1,29 @@
 #include "model.h"
 
+#include <stdexcept>
+
 #include "fpflags.h"
 #include "runner.h"
 
-#include <stdexcept>
-
 namespace korvan {
 
-Control::Control(Form* form, QString name, ControlKind kind)
-    : form_(form), name_(std::move(name)), kind_(kind) {}
+Control::Control(Form* form, QString name, ControlKind kind) : form_(form), name_(std::move(name)), kind_(kind) {}
 
 void Control::changed() {
-  if (!observer_) return;
+  if (observers_.empty()) return;
   // A view reacting to the change must not disturb the running calculation.
   FloatFlagsKeeper keep;
-  observer_();
+  const auto observers = observers_;  // an observer may remove itself
+  for (const auto& [id, observer] : observers) observer();
+}
+
+int Control::addObserver(std::function<void()> observer) {
+  observers_.emplace_back(nextObserverId_, std::move(observer));
+  return nextObserverId_++;
+}
+
+void Control::removeObserver(int id) {
+  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Control::runHandler(const std::function<void()>& handler) {
@@ -147,9 +156,7 @@ void RadioGroup::select(int index) {
 // ---------------------------------------------------------------- CheckBox
 
 CheckBox::CheckBox(Form* form, QString name, QString caption, bool checked)
-    : Control(form, std::move(name), ControlKind::CheckBox),
-      caption_(std::move(caption)),
-      checked_(checked) {}
+    : Control(form, std::move(name), ControlKind::CheckBox), caption_(std::move(caption)), checked_(checked) {}
 
 void CheckBox::setChecked(bool checked) {
   if (checked_ == checked) return;

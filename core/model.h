@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +19,7 @@ class HandlerRunner;
 enum class ControlKind { Edit, Label, Picture, Button, RadioGroup, CheckBox, Memo, PageControl, Form };
 
 class Control {
-public:
+ public:
   Control(Form* form, QString name, ControlKind kind);
   virtual ~Control() = default;
   Control(const Control&) = delete;
@@ -45,14 +44,15 @@ public:
   std::function<void()> onClick;
   virtual void click();
 
-  // One view may watch a control; it is told after every change.
-  void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  // Views watch a control; each is told after every change.
+  int addObserver(std::function<void()> observer);
+  void removeObserver(int id);
 
-protected:
+ protected:
   void changed();
   void runHandler(const std::function<void()>& handler);
 
-private:
+ private:
   Form* form_;
   QString name_;
   ControlKind kind_;
@@ -60,11 +60,12 @@ private:
   bool visible_ = true;
   QString colour_ = QStringLiteral("clWindowText");
   QString hint_;
-  std::function<void()> observer_;
+  std::vector<std::pair<int, std::function<void()>>> observers_;
+  int nextObserverId_ = 1;
 };
 
 class Edit : public Control {
-public:
+ public:
   Edit(Form* form, QString name);
 
   const QString& text() const { return text_; }
@@ -91,47 +92,47 @@ public:
   void pressEnter();
   void leave();
 
-private:
+ private:
   QString text_;
   QString undoText_;
   bool readOnly_ = false;
 };
 
 class Label : public Control {
-public:
+ public:
   Label(Form* form, QString name, QString caption = {});
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
   int fontSize() const { return fontSize_; }
   void setFontSize(int size);
 
-private:
+ private:
   QString caption_;
   int fontSize_ = 0;  // 0: the view's default
 };
 
 class Picture : public Control {
-public:
+ public:
   Picture(Form* form, QString name, QString artwork = {});
   // Which drawing the view shows (resource name).
   const QString& artwork() const { return artwork_; }
 
-private:
+ private:
   QString artwork_;
 };
 
 class Button : public Control {
-public:
+ public:
   Button(Form* form, QString name, QString caption);
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
 
-private:
+ private:
   QString caption_;
 };
 
 class RadioGroup : public Control {
-public:
+ public:
   RadioGroup(Form* form, QString name, QString caption, QStringList items, int index = -1);
   const QString& caption() const { return caption_; }
   const QStringList& items() const { return items_; }
@@ -143,14 +144,14 @@ public:
   void select(int index);
   std::function<void()> onItemClick;
 
-private:
+ private:
   QString caption_;
   QStringList items_;
   int index_;
 };
 
 class CheckBox : public Control {
-public:
+ public:
   CheckBox(Form* form, QString name, QString caption, bool checked = false);
   const QString& caption() const { return caption_; }
   bool checked() const { return checked_; }
@@ -159,13 +160,13 @@ public:
   // The user's click toggles.
   void click() override;
 
-private:
+ private:
   QString caption_;
   bool checked_;
 };
 
 class Memo : public Control {
-public:
+ public:
   Memo(Form* form, QString name, QStringList lines = {});
   const QStringList& lines() const { return lines_; }
   void setLines(const QStringList& lines);
@@ -175,13 +176,13 @@ public:
   int tabStop() const { return tabStop_; }
   void setTabStop(int dialogUnits);
 
-private:
+ private:
   QStringList lines_;
   int tabStop_ = 0;
 };
 
 class PageControl : public Control {
-public:
+ public:
   PageControl(Form* form, QString name, QStringList pages);
   const QStringList& pages() const { return pages_; }
   int pageIndex() const { return index_; }
@@ -191,14 +192,14 @@ public:
   void select(int index);
   std::function<void()> onChange;
 
-private:
+ private:
   QStringList pages_;
   int index_ = 0;
 };
 
 // A window: owns its controls by name; shown or hidden, with a position.
 class Form : public Control {
-public:
+ public:
   Form(QString name, QString caption, HandlerRunner& runner);
 
   HandlerRunner& runner() const { return runner_; }
@@ -240,7 +241,7 @@ public:
   Memo& memo(const QString& name) const { return typed<Memo>(name); }
   PageControl& pageControl(const QString& name) const { return typed<PageControl>(name); }
 
-private:
+ private:
   template <typename T>
   T& typed(const QString& name) const;
 

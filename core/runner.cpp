@@ -1,10 +1,10 @@
 #include "runner.h"
 
+#include <exception>
+
 #include "errors.h"
 #include "fpflags.h"
 #include "ui.h"
-
-#include <exception>
 
 namespace korvan {
 

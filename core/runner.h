@@ -12,12 +12,12 @@ class UiServices;
 // handler (a selection set by code) run inline, so an error ends the whole
 // chain at the failing step.
 class HandlerRunner {
-public:
+ public:
   explicit HandlerRunner(UiServices& ui) : ui_(ui) {}
   void run(const std::function<void()>& handler);
   UiServices& ui() const { return ui_; }
 
-private:
+ private:
   UiServices& ui_;
   int depth_ = 0;
 };

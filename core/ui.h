@@ -7,7 +7,7 @@ namespace korvan {
 // What the program asks of its user interface beyond the controls: the GUI
 // answers with real dialogs, the tests and the script front end record.
 class UiServices {
-public:
+ public:
   virtual ~UiServices() = default;
   // Modal error box: title "Fehler", error symbol, one button "OK".
   virtual void errorBox(const QString& text) = 0;

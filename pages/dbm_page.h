@@ -7,7 +7,7 @@ namespace korvan {
 // Page "dBm": power level in dBm, power in watts, RMS and peak-to-peak
 // voltage across the system impedance.
 class DbmPage : public Page {
-public:
+ public:
   DbmPage(Context& context, Form& mainWindow);
 
   void dbm_lin_Berechnung(double P);
@@ -15,7 +15,7 @@ public:
   void dbm_Ueff_Berechnung(double U);
   void dbm_Uss_Berechnung(double U);
 
-private:
+ private:
   void levelEntered(double L);
 };
 

@@ -4,23 +4,23 @@
 // shows them, writing results in the display convention, and installing
 // the field table.
 
+#include <initializer_list>
+
 #include "context.h"
 #include "fieldentry.h"
 #include "fpflags.h"
 #include "model.h"
 
-#include <initializer_list>
-
 namespace korvan {
 
 class Page {
-public:
+ public:
   Page(Context& context, Form& form) : context_(context), form_(form) {}
   virtual ~Page() = default;
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
 
-protected:
+ protected:
   Context& context() const { return context_; }
   Form& form() const { return form_; }
   Display display() const { return context_.display(); }
@@ -44,7 +44,7 @@ protected:
   Edit& addEdit(const QString& name, const QString& text, const QString& hint) const;
   void installFields(std::initializer_list<FieldSpec> fields) const;
 
-private:
+ private:
   // The floating-point flags are checked before the value is formatted, so
   // a failed step never writes its field.
   template <typename Format>

@@ -20,11 +20,20 @@ QString escapeForScript(const QString& text) {
   out.reserve(text.size());
   for (QChar c : text) {
     switch (c.unicode()) {
-      case u'\\': out += QStringLiteral("\\\\"); break;
-      case u'\r': out += QStringLiteral("\\r"); break;
-      case u'\n': out += QStringLiteral("\\n"); break;
-      case u'\t': out += QStringLiteral("\\t"); break;
-      default: out += c;
+      case u'\\':
+        out += QStringLiteral("\\\\");
+        break;
+      case u'\r':
+        out += QStringLiteral("\\r");
+        break;
+      case u'\n':
+        out += QStringLiteral("\\n");
+        break;
+      case u'\t':
+        out += QStringLiteral("\\t");
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -72,15 +81,33 @@ Control* ScriptInterpreter::resolve(const QString& name, QString& reason) const 
 std::optional<QString> ScriptInterpreter::print(const QString& name, Control& control) {
   QString value;
   switch (control.kind()) {
-    case ControlKind::Edit: value = static_cast<Edit&>(control).text(); break;
-    case ControlKind::Label: value = static_cast<Label&>(control).caption(); break;
-    case ControlKind::Memo: value = static_cast<Memo&>(control).lines().join(QLatin1Char('\n')); break;
-    case ControlKind::RadioGroup: value = QString::number(static_cast<RadioGroup&>(control).itemIndex()); break;
-    case ControlKind::CheckBox: value = static_cast<CheckBox&>(control).checked() ? "1" : "0"; break;
-    case ControlKind::PageControl: value = QString::number(static_cast<PageControl&>(control).pageIndex()); break;
-    case ControlKind::Form: value = static_cast<Form&>(control).shown() ? "1" : "0"; break;
-    case ControlKind::Button: value = static_cast<Button&>(control).caption(); break;
-    case ControlKind::Picture: value = control.visible() ? "1" : "0"; break;
+    case ControlKind::Edit:
+      value = static_cast<Edit&>(control).text();
+      break;
+    case ControlKind::Label:
+      value = static_cast<Label&>(control).caption();
+      break;
+    case ControlKind::Memo:
+      value = static_cast<Memo&>(control).lines().join(QLatin1Char('\n'));
+      break;
+    case ControlKind::RadioGroup:
+      value = QString::number(static_cast<RadioGroup&>(control).itemIndex());
+      break;
+    case ControlKind::CheckBox:
+      value = static_cast<CheckBox&>(control).checked() ? "1" : "0";
+      break;
+    case ControlKind::PageControl:
+      value = QString::number(static_cast<PageControl&>(control).pageIndex());
+      break;
+    case ControlKind::Form:
+      value = static_cast<Form&>(control).shown() ? "1" : "0";
+      break;
+    case ControlKind::Button:
+      value = static_cast<Button&>(control).caption();
+      break;
+    case ControlKind::Picture:
+      value = control.visible() ? "1" : "0";
+      break;
   }
   printLine(out_, name + "=" + escapeForScript(value));
   return std::nullopt;

@@ -3,14 +3,13 @@
 // The headless scripting front end: drives the program's control model
 // with the commands a user could give, prints what the program shows.
 
-#include "program.h"
-#include "ui.h"
-
 #include <QString>
-
 #include <iosfwd>
 #include <memory>
 #include <optional>
+
+#include "program.h"
+#include "ui.h"
 
 namespace korvan {
 
@@ -19,25 +18,25 @@ QString escapeForScript(const QString& text);
 
 // Prints every message box, general error report and help request.
 class ScriptUi : public UiServices {
-public:
+ public:
   explicit ScriptUi(std::ostream& out) : out_(out) {}
   void errorBox(const QString& text) override;
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
 
-private:
+ private:
   std::ostream& out_;
 };
 
 class ScriptInterpreter {
-public:
+ public:
   ScriptInterpreter(Program& program, std::ostream& out);
 
   // Runs one line; returns the reason when the line is not a valid command.
   std::optional<QString> execute(const QString& line);
   bool finished() const { return finished_; }
 
-private:
+ private:
   Control* resolve(const QString& name, QString& reason) const;
   std::optional<QString> print(const QString& name, Control& control);
 

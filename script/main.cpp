@@ -1,13 +1,12 @@
 // korvan-script [--separator ,|.] [--settings DIR] [FILE]
 
-#include "interpreter.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
-
 #include <fstream>
 #include <iostream>
+
+#include "interpreter.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -3,12 +3,11 @@
 // The voltage-and-current windows of the attenuator and the R, L, Pi and T
 // matching networks: one family, told apart by the table below.
 
-#include "model.h"
-
 #include <QString>
-
 #include <array>
 #include <memory>
+
+#include "model.h"
 
 namespace korvan {
 

@@ -1,10 +1,11 @@
 #include "engtext.h"
-#include "errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
+
+#include "errors.h"
 
 using namespace korvan;
 
@@ -26,19 +27,19 @@ TEST_P(ZahleneingabeAccepts, GivesValue) {
   EXPECT_DOUBLE_EQ(value, c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ZahleneingabeAccepts,
-    ::testing::Values(ParseCase{"47", 47}, ParseCase{"4,7k", 4700}, ParseCase{" 4,7 kΩ", 4700},
-                      ParseCase{"4,70E+03 Ω", 4700}, ParseCase{"4,70E03 Ω", 4700}, ParseCase{"100,00 Hz", 100},
-                      ParseCase{"1,00 MHz", 1e6}, ParseCase{"10,00 mH", 0.01}, ParseCase{"5 µF", 5e-6},
-                      ParseCase{"5uF", 5e-6}, ParseCase{"5 UF", 5}, ParseCase{"5 μF", 5} /* Greek mu */,
-                      ParseCase{"-12,5 dB", -12.5}, ParseCase{"2E", 2e18}, ParseCase{"2 E5", 2e5},
-                      ParseCase{"1e-3", 0.001}, ParseCase{"1E3k", 1000}, ParseCase{"2E3", 2000},
-                      ParseCase{"2e3", 2000}, ParseCase{"2 E+3", 2000}, ParseCase{"2,00E-03 A", 0.002},
-                      ParseCase{"1,00 EHz", 1e18}, ParseCase{"4k7", 47}, ParseCase{"5 K", 5},
-                      ParseCase{"3y", 3e-24}, ParseCase{"3Y", 3e24}, ParseCase{"\t\n 7 mV", 0.007},
-                      ParseCase{"0E999", 0}, ParseCase{"1E-999", 0}, ParseCase{",5", 0.5},
-                      ParseCase{"0,1 nF", 1e-10}));
+INSTANTIATE_TEST_SUITE_P(Texts, ZahleneingabeAccepts,
+                         ::testing::Values(ParseCase{"47", 47}, ParseCase{"4,7k", 4700}, ParseCase{" 4,7 kΩ", 4700},
+                                           ParseCase{"4,70E+03 Ω", 4700}, ParseCase{"4,70E03 Ω", 4700},
+                                           ParseCase{"100,00 Hz", 100}, ParseCase{"1,00 MHz", 1e6},
+                                           ParseCase{"10,00 mH", 0.01}, ParseCase{"5 µF", 5e-6}, ParseCase{"5uF", 5e-6},
+                                           ParseCase{"5 UF", 5}, ParseCase{"5 μF", 5} /* Greek mu */,
+                                           ParseCase{"-12,5 dB", -12.5}, ParseCase{"2E", 2e18}, ParseCase{"2 E5", 2e5},
+                                           ParseCase{"1e-3", 0.001}, ParseCase{"1E3k", 1000}, ParseCase{"2E3", 2000},
+                                           ParseCase{"2e3", 2000}, ParseCase{"2 E+3", 2000},
+                                           ParseCase{"2,00E-03 A", 0.002}, ParseCase{"1,00 EHz", 1e18},
+                                           ParseCase{"4k7", 47}, ParseCase{"5 K", 5}, ParseCase{"3y", 3e-24},
+                                           ParseCase{"3Y", 3e24}, ParseCase{"\t\n 7 mV", 0.007}, ParseCase{"0E999", 0},
+                                           ParseCase{"1E-999", 0}, ParseCase{",5", 0.5}, ParseCase{"0,1 nF", 1e-10}));
 
 class ZahleneingabeRefuses : public ::testing::TestWithParam<const char*> {};
 
@@ -47,17 +48,18 @@ TEST_P(ZahleneingabeRefuses, RaisesConversionError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ZahleneingabeRefuses,
-                         ::testing::Values("", "k", "1,2,3", "1E+", "1.5", "abc", "+", "-", "--1", "1-2",
-                                           "E5", "1E999", "1E-3-4", "1e+", "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "9999999999999999999999999999999999"
-                                                                          "99999999999999999999999Y"));
+                         ::testing::Values("", "k", "1,2,3", "1E+", "1.5", "abc", "+", "-", "--1", "1-2", "E5", "1E999",
+                                           "1E-3-4", "1e+",
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "9999999999999999999999999999999999"
+                                           "99999999999999999999999Y"));
 
 TEST(Zahleneingabe, PointLocaleRejectsComma) {
   EXPECT_DOUBLE_EQ(Zahleneingabe("1.5k", kPoint), 1500);
@@ -112,20 +114,20 @@ TEST_P(Formatting, Zahlenausgabe_or_technischeNotation) {
   EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Formatting,
-    ::testing::Values(FormatCase{0, 2, 0, "0,00 "}, FormatCase{4700, 2, 0, "4,70 k"},
-                      FormatCase{-0.0047, 2, 0, "-4,70 m"}, FormatCase{1, 2, 0, "1,00 "},
-                      FormatCase{999.999, 2, 0, "1000,00 "}, FormatCase{1e-30, 2, 0, "0,00 y"},
-                      FormatCase{5e30, 2, 0, "5000000,00 Y"}, FormatCase{4700, 3, 0, "4,700 k"},
-                      FormatCase{1e-6, 2, 0, "1,00 µ"}, FormatCase{2.5e-6, 1, 0, "2,5 µ"},
-                      FormatCase{4700, 2, 1, "4,70E+03"}, FormatCase{4700, 3, 1, "4,700E+03"},
-                      FormatCase{0.000015, 2, 1, "1,50E-05"}, FormatCase{0, 2, 1, "0,00E+00"},
-                      FormatCase{-4.7e-6, 2, 1, "-4,70E-06"}, FormatCase{4700, 2, 2, "4,70E03"},
-                      FormatCase{0.0047, 2, 2, "4,70E-03"}, FormatCase{-50, 2, 2, "-50,00E00"},
-                      FormatCase{0, 2, 2, "0,00E00"}, FormatCase{1e-30, 2, 2, "0,00E00"},
-                      FormatCase{-0.0047, 2, 2, "-4,70E-03"}, FormatCase{9.9999e5, 2, 1, "1,00E+06"},
-                      FormatCase{1e300, 1, 1, "1,0E+300"}));
+INSTANTIATE_TEST_SUITE_P(Values, Formatting,
+                         ::testing::Values(FormatCase{0, 2, 0, "0,00 "}, FormatCase{4700, 2, 0, "4,70 k"},
+                                           FormatCase{-0.0047, 2, 0, "-4,70 m"}, FormatCase{1, 2, 0, "1,00 "},
+                                           FormatCase{999.999, 2, 0, "1000,00 "}, FormatCase{1e-30, 2, 0, "0,00 y"},
+                                           FormatCase{5e30, 2, 0, "5000000,00 Y"}, FormatCase{4700, 3, 0, "4,700 k"},
+                                           FormatCase{1e-6, 2, 0, "1,00 µ"}, FormatCase{2.5e-6, 1, 0, "2,5 µ"},
+                                           FormatCase{4700, 2, 1, "4,70E+03"}, FormatCase{4700, 3, 1, "4,700E+03"},
+                                           FormatCase{0.000015, 2, 1, "1,50E-05"}, FormatCase{0, 2, 1, "0,00E+00"},
+                                           FormatCase{-4.7e-6, 2, 1, "-4,70E-06"}, FormatCase{4700, 2, 2, "4,70E03"},
+                                           FormatCase{0.0047, 2, 2, "4,70E-03"}, FormatCase{-50, 2, 2, "-50,00E00"},
+                                           FormatCase{0, 2, 2, "0,00E00"}, FormatCase{1e-30, 2, 2, "0,00E00"},
+                                           FormatCase{-0.0047, 2, 2, "-4,70E-03"},
+                                           FormatCase{9.9999e5, 2, 1, "1,00E+06"},
+                                           FormatCase{1e300, 1, 1, "1,0E+300"}));
 
 struct FixedCase {
   double value;
@@ -140,15 +142,16 @@ TEST_P(FixedNotation, RoundsHalfAwayFromZero) {
   EXPECT_EQ(fixedNotation(c.value, c.decimals, kComma), QString::fromUtf8(c.expected)) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FixedNotation,
-    ::testing::Values(FixedCase{0.125, 2, "0,13"}, FixedCase{1.0625, 3, "1,063"}, FixedCase{2.5, 0, "3"},
-                      FixedCase{-2.5, 0, "-3"}, FixedCase{-0.125, 2, "-0,13"}, FixedCase{0.5, 0, "1"},
-                      FixedCase{1.5, 0, "2"}, FixedCase{2.675, 2, "2,67"} /* just below the tie */,
-                      FixedCase{9.995, 2, "9,99"} /* 9.99499... in binary */, FixedCase{9.9951, 2, "10,00"},
-                      FixedCase{-0.001, 2, "0,00"}, FixedCase{0, 3, "0,000"}, FixedCase{-3.0103, 2, "-3,01"},
-                      FixedCase{123456789.0, 1, "123456789,0"}, FixedCase{1e18, 2, "1,00E+18"},
-                      FixedCase{-2.5e20, 1, "-2,5E+20"}, FixedCase{0.999999999, 3, "1,000"}));
+INSTANTIATE_TEST_SUITE_P(Values, FixedNotation,
+                         ::testing::Values(FixedCase{0.125, 2, "0,13"}, FixedCase{1.0625, 3, "1,063"},
+                                           FixedCase{2.5, 0, "3"}, FixedCase{-2.5, 0, "-3"},
+                                           FixedCase{-0.125, 2, "-0,13"}, FixedCase{0.5, 0, "1"},
+                                           FixedCase{1.5, 0, "2"}, FixedCase{2.675, 2, "2,67"} /* just below the tie */,
+                                           FixedCase{9.995, 2, "9,99"} /* 9.99499... in binary */,
+                                           FixedCase{9.9951, 2, "10,00"}, FixedCase{-0.001, 2, "0,00"},
+                                           FixedCase{0, 3, "0,000"}, FixedCase{-3.0103, 2, "-3,01"},
+                                           FixedCase{123456789.0, 1, "123456789,0"}, FixedCase{1e18, 2, "1,00E+18"},
+                                           FixedCase{-2.5e20, 1, "-2,5E+20"}, FixedCase{0.999999999, 3, "1,000"}));
 
 TEST(ExponentNotation, DigitsAndTies) {
   EXPECT_EQ(exponentNotation(1234.5, 3, 2, kComma), QStringLiteral("1,23E+03"));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace korvan {
+class Form;
+}
+
+namespace korvan::gui {
+
+// A top-level window bound to a window of the model: caption, shown or
+// hidden, position. Its close box runs onCloseRequest (default: hide).
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form& model, QWidget* parent = nullptr);
+  Form& model() const { return model_; }
+  std::function<void()> onCloseRequest;
+  void refreshFromModel();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void reportGeometry();
+  Form& model_;
+  bool updating_ = false;
+};
+
+// Keeps a secondary window's view: built when the model first shows it.
+class WindowHost {
+ public:
+  WindowHost(Form& model, std::function<void(QWidget*)> build);
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+  FormWindow* window() const { return window_; }
+
+ private:
+  void refresh();
+  Form& model_;
+  std::function<void(QWidget*)> build_;
+  FormWindow* window_ = nullptr;
+  int observer_ = 0;
+};
+
+}  // namespace korvan::gui

@@ -1,0 +1,59 @@
+#include "gui_ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "help_window.h"
+
+namespace korvan::gui {
+
+namespace {
+
+// Messages break lines with CR as the original platform did.
+QString forDisplay(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+void showCentred(QMessageBox& box) {
+  box.adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+  }
+  box.exec();
+}
+
+}  // namespace
+
+GuiUi::GuiUi() = default;
+GuiUi::~GuiUi() = default;
+
+void GuiUi::errorBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), forDisplay(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  showCentred(box);
+}
+
+void GuiUi::errorReport(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Korvan V3.60"), forDisplay(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  showCentred(box);
+}
+
+void GuiUi::openHelp(int context) {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  if (help_->showTopic(context)) return;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Hilfe"),
+                  QStringLiteral("Zum Hilfekontext %1 gibt es kein Hilfethema.").arg(context), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  showCentred(box);
+}
+
+}  // namespace korvan::gui

@@ -1,0 +1,24 @@
+// Korvan361: the calculator.
+
+#include <QApplication>
+#include <QLocale>
+
+#include "gui_ui.h"
+#include "main_window.h"
+#include "program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Korvan"));
+  QApplication::setOrganizationName(QStringLiteral("Marbek_Software"));
+
+  korvan::gui::GuiUi ui;
+  korvan::ProgramSetup setup;
+  setup.separator = QLocale::system().decimalPoint().at(0);
+  setup.programFolder = QApplication::applicationDirPath();
+  korvan::Program program(ui, setup);
+  korvan::gui::MainWindow window(program);
+  program.start();
+  const int status = app.exec();
+  return status;
+}

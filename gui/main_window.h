@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+#include <vector>
+
+#include "form_window.h"
+
+class QButtonGroup;
+class QStackedWidget;
+
+namespace korvan {
+class Program;
+}
+
+namespace korvan::gui {
+
+// The main window: the fifteen pages, built when first shown, the bottom
+// buttons, and the secondary windows' hosts.
+class MainWindow : public FormWindow {
+ public:
+  explicit MainWindow(Program& program);
+  ~MainWindow() override;
+
+  // Builds the page of tab `index` if it has not been built yet.
+  void ensurePageBuilt(int index);
+  QWidget* pageContainer(int index) const { return pages_.value(index); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* createPageSelector();
+  void applyStayOnTop();
+
+  Program& program_;
+  QButtonGroup* tabButtons_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  QList<QWidget*> pages_;
+  std::vector<bool> built_;
+  std::vector<std::unique_ptr<WindowHost>> hosts_;
+  int stayOnTopObserver_ = 0;
+};
+
+}  // namespace korvan::gui

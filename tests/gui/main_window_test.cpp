@@ -1,0 +1,109 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui_fixture.h"
+
+using namespace korvan;
+using namespace korvan::gui;
+using namespace korvan::gui::testing;
+
+namespace {
+
+TEST_F(GuiFixture, StartsWithFifteenTabsAndTheCaption) {
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Rivezod       Korvan Version 3.6"));
+  const QStringList expected = {"dB",
+                                "dB rel.",
+                                "dBm",
+                                "dBµV",
+                                "XL / XC",
+                                "R-L-C Netz",
+                                "LC-Schwingkreis",
+                                "RC-Glieder",
+                                "PI / T Att",
+                                "Par-/Ser-Trans.",
+                                "R - Anpassnetzwerk",
+                                "L - Anpassnetzwerk",
+                                "Pi - Anpassnetzwerk",
+                                "T - Anpassnetzwerk",
+                                "VSWR, RL, r"};
+  for (int i = 0; i < expected.size(); ++i) {
+    auto* tab = find<QAbstractButton>(QStringLiteral("tab%1").arg(i));
+    ASSERT_NE(tab, nullptr) << i;
+    EXPECT_EQ(tab->text(), expected[i]);
+  }
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());  // fixed size
+}
+
+TEST_F(GuiFixture, PagesAreBuiltWhenFirstShown) {
+  EXPECT_EQ(find<QLineEdit>("dBm_E_dB"), nullptr);
+  QTest::mouseClick(find<QAbstractButton>("tab2"), Qt::LeftButton);
+  EXPECT_EQ(program->mainWindow().pageControl("PageControl1").pageIndex(), 2);
+  EXPECT_NE(find<QLineEdit>("dBm_E_dB"), nullptr);
+}
+
+TEST_F(GuiFixture, TypingAndEnterRunTheDbmPage) {
+  program->mainWindow().pageControl("PageControl1").select(2);
+  auto* level = find<QLineEdit>("dBm_E_dB");
+  auto* power = find<QLineEdit>("dBm_E_lin");
+  auto* impedance = find<QLineEdit>("dBm_E_R");
+  ASSERT_TRUE(level && power && impedance);
+  impedance->selectAll();
+  QTest::keyClicks(impedance, "50");
+  QTest::keyClick(impedance, Qt::Key_Return);
+  level->setFocus();
+  level->selectAll();
+  QTest::keyClicks(level, "1.5");  // "." becomes the "," in use
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(level->text(), QStringLiteral("1,500 dBm"));
+  EXPECT_EQ(power->text(), QStringLiteral("1,413 mW"));
+  EXPECT_TRUE(ui.boxes.isEmpty());
+  screenshot(window.get(), "dbm_page");
+}
+
+TEST_F(GuiFixture, BadInputShowsTheBoxAndRestoresTheField) {
+  program->mainWindow().pageControl("PageControl1").select(2);
+  auto* level = find<QLineEdit>("dBm_E_dB");
+  const QString before = level->text();
+  level->selectAll();
+  QTest::keyClicks(level, "abc");
+  QTest::keyClick(level, Qt::Key_Return);
+  ASSERT_EQ(ui.boxes.size(), 1);
+  EXPECT_EQ(ui.boxes[0], QStringLiteral("ungültige Eingabe \"abc\""));
+  EXPECT_EQ(level->text(), before);
+}
+
+TEST_F(GuiFixture, HelpButtonAndF1OpenTheTopicOfTheTab) {
+  program->mainWindow().pageControl("PageControl1").select(4);
+  QTest::mouseClick(find<QPushButton>("B_Hilfe"), Qt::LeftButton);
+  program->mainWindow().pageControl("PageControl1").select(1);
+  program->helpKey();
+  EXPECT_EQ(ui.help, (QList<int>{110, 80}));
+}
+
+TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
+  QTest::mouseClick(find<QPushButton>("Button6"), Qt::LeftButton);
+  Form& options = program->form("Form3");
+  EXPECT_TRUE(options.shown());
+  QWidget* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form3") dialog = w;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("  Optionen"));
+  screenshot(dialog, "options");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  EXPECT_FALSE(options.shown());
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(GuiFixture, FertigClosesTheProgram) {
+  QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton);
+  EXPECT_TRUE(program->closed());
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace

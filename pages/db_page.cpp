@@ -35,8 +35,6 @@ const DbRatioSubPage DbPage::kPower{
 DbPage::DbPage(Context& context, Form& mainWindow) : Page(context, mainWindow) {
   addSubPage(kVoltage);
   addSubPage(kPower);
-  // The window opens on the voltage sub-page.
-  mainWindow.pageControl("PageControl2").setPageIndex(1);
 
   context.addReformatStep(1, [this] { reformat(kVoltage); });
   context.addReformatStep(2, [this] { reformat(kPower); });

@@ -256,24 +256,17 @@ TEST_F(DbPageTest, DisplayChangeRewritesInputAndOutput) {
   EXPECT_EQ(text("dB_U_E_Uout"), "2,00E+03 V");
   EXPECT_EQ(text("db_P_E_Pin"), "2,00E+01 W");
   EXPECT_EQ(text("db_P_E_Pout"), "1,00E+01 W");
-  // Before the field values are loaded the decimals change nothing shown.
   setDecimals(3);
-  EXPECT_EQ(text("dB_U_E_Uin"), "1,00E+03 V");
-  setView(2);
-  EXPECT_EQ(text("dB_U_E_Uin"), "1,000E03 V");
-  EXPECT_EQ(text("db_P_E_Pout"), "10,000E00 W");
+  EXPECT_EQ(text("dB_U_E_Uin"), "1,000E+03 V");
+  EXPECT_EQ(text("dB_U_E_Uout"), "2,000E+03 V");
   EXPECT_EQ(text("db_U_a_dB"), "6,00 dB");
   EXPECT_EQ(text("dB_U_a_lin"), "2,00");
+  setView(2);
+  EXPECT_EQ(text("db_P_E_Pout"), "10,000E00 W");
   enter("db_P_a_dB", "-3");
   EXPECT_EQ(text("db_P_a_lin"), "0,501");
   EXPECT_EQ(text("db_P_E_Pout"), "10,024E00 W");
   EXPECT_TRUE(reports().isEmpty());
-}
-
-TEST_F(DbPageTest, OpensOnTheVoltageSubPage) {
-  EXPECT_EQ(text("dB_U_E_Uin"), " 20");
-  EXPECT_EQ(text("db_P_a_dB"), " 10");
-  EXPECT_EQ(caption("dB_L_P_Verstaerkung"), "Verstärkung");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "level_pages_fixture.h"
 
 using namespace korvan;
-using korvan::test::LevelPagesTest;
+using korvan::level_pages::LevelPagesTest;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "level_pages_fixture.h"
 
-using korvan::test::LevelPagesTest;
+using korvan::level_pages::LevelPagesTest;
 
 namespace {
 

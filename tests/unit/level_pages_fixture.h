@@ -15,7 +15,7 @@
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-namespace korvan::test {
+namespace korvan::level_pages {
 
 class RecordingUi : public UiServices {
  public:
@@ -67,4 +67,4 @@ class LevelPagesTest : public ::testing::Test {
   Program program_;
 };
 
-}  // namespace korvan::test
+}  // namespace korvan::level_pages

@@ -48,6 +48,9 @@ struct FieldSpec {
   bool rewriteOnlyInPrefixView = false;
   // The page's calculation, given the value as parsed.
   std::function<void(double)> calculate;
+  // Leave-field handler: the text is parsed without any check or message
+  // (an unreadable text ends in the general error report), then this runs.
+  std::function<void(double)> leave;
 };
 
 // Step 1: a typed "." or "," becomes the separator in use.
@@ -63,7 +66,8 @@ QString nichtRichtigRangeMessage(const QString& text, const QString& unitAfterTe
 // Numeric value of a limit text ("1e-14", "8e+14 ").
 double limitValue(const QString& limit);
 
-// Installs the protocol as the key handler of the field.
+// Installs the protocol as the key handler of the field, and the leave
+// handler if the row has one.
 void installField(Context& context, Form& form, FieldSpec spec);
 
 // Runs steps 3 to 7 for the field's current text (Enter was pressed).

@@ -32,7 +32,7 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser) {
           [this] { browser_->setSource(QUrl(QStringLiteral("qrc:/help/index.html"))); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
-  resize(640, 560);
+  resize(720, 720);
 }
 
 bool HelpWindow::hasTopic(int context) { return QFile::exists(topicPath(context)); }

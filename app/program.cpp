@@ -60,8 +60,9 @@ void Program::createMainWindow() {
   main_->onShow = [this] { FormShow(); };
 
   main_->add<PageControl>("PageControl1", kTabCaptions).onChange = [this] { PageControl1Change(); };
-  main_->add<PageControl>("PageControl2", QStringList{"Leistung", "Spannung"});
-  main_->add<PageControl>("PageControl3", QStringList{"Reihe", "Parallel"});
+  // The nested tabs open on "Spannung" and "Parallel" as the form has them.
+  main_->add<PageControl>("PageControl2", QStringList{"Leistung", "Spannung"}).setPageIndex(1);
+  main_->add<PageControl>("PageControl3", QStringList{"Reihe", "Parallel"}).setPageIndex(1);
 
   main_->add<Button>("Button6", "Optionen").onClick = [this] { form("Form3").show(); };
   main_->add<Button>("Button4", "Info").onClick = [this] { form("Form2").show(); };

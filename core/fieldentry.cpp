@@ -41,6 +41,11 @@ double limitValue(const QString& limit) { return plainNumber(limit, QLatin1Char(
 
 void installField(Context& context, Form& form, FieldSpec spec) {
   Edit& edit = form.edit(spec.edit);
+  if (spec.leave) {
+    edit.onExit = [&context, &edit, plain = spec.plainNumber, leave = spec.leave] {
+      leave(plain ? context.parsePlain(edit.text()) : context.parse(edit.text()));
+    };
+  }
   edit.onKeyPress = [&context, &edit, spec = std::move(spec)](QChar& key) {
     mapSeparator(context.separator(), key);
     if (key != QChar(13)) return;
@@ -94,7 +99,7 @@ void enterField(Context& context, Edit& edit, const FieldSpec& spec) {
     }
   }
 
-  if (spec.rewrite) edit.setText(spec.rewrite(value));
+  if (spec.rewrite && !(spec.rewriteOnlyInPrefixView && context.view() != 0)) edit.setText(spec.rewrite(value));
   if (spec.calculate) spec.calculate(value);
 }
 

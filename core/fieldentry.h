@@ -44,8 +44,13 @@ struct FieldSpec {
   std::function<std::optional<QString>(double)> checkAfterRange;
   // The field's new text; none: the calculation writes it.
   std::function<QString(double)> rewrite;
+  // In the SCI and ENG views the typed text stays as it is.
+  bool rewriteOnlyInPrefixView = false;
   // The page's calculation, given the value as parsed.
   std::function<void(double)> calculate;
+  // Leave-field handler: the text is parsed without any check or message
+  // (an unreadable text ends in the general error report), then this runs.
+  std::function<void(double)> leave;
 };
 
 // Step 1: a typed "." or "," becomes the separator in use.
@@ -61,7 +66,8 @@ QString nichtRichtigRangeMessage(const QString& text, const QString& unitAfterTe
 // Numeric value of a limit text ("1e-14", "8e+14 ").
 double limitValue(const QString& limit);
 
-// Installs the protocol as the key handler of the field.
+// Installs the protocol as the key handler of the field, and the leave
+// handler if the row has one.
 void installField(Context& context, Form& form, FieldSpec spec);
 
 // Runs steps 3 to 7 for the field's current text (Enter was pressed).

@@ -1,0 +1,110 @@
+// Page "LC-Schwingkreis".
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "binder.h"
+#include "field_edit.h"
+#include "program.h"
+
+namespace korvan::gui {
+
+namespace {
+
+constexpr int kFieldWidth = 120;
+const QSize kPictureSize(250, 140);
+
+struct HalfLayout {
+  QString caption;
+  QString infix;  // R or P
+  QString qbLabel;
+  QString tlLabel;
+};
+
+QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
+  const auto name = [&](const QString& kind, const QString& quantity) {
+    return "LC_" + kind + "_" + half.infix + "_" + quantity;
+  };
+  auto* box = new QGroupBox(half.caption);
+  auto* column = new QVBoxLayout(box);
+  column->setSpacing(8);
+
+  // The items of the " berechnen " group name the fields beside them.
+  auto* top = new QHBoxLayout;
+  QGroupBox* select = b.radioGroup(name("RG", "Auswahl"));
+  if (auto* grid = qobject_cast<QGridLayout*>(select->layout())) {
+    grid->setVerticalSpacing(8);
+    const QStringList quantities{"F", "L", "C"};
+    for (int i = 0; i < quantities.size(); ++i) grid->addWidget(b.edit(name("E", quantities[i]), kFieldWidth), i, 1);
+  }
+  top->addWidget(select);
+
+  auto* inductor = new QGroupBox(QStringLiteral(" Induktivität "));
+  auto* losses = new QGridLayout(inductor);
+  losses->setVerticalSpacing(8);
+  losses->addWidget(Binder::text(QStringLiteral("QL")), 0, 0);
+  losses->addWidget(b.edit(name("E", "Q"), kFieldWidth), 0, 1);
+  losses->addWidget(Binder::text(QStringLiteral("Rv")), 1, 0);
+  losses->addWidget(b.edit(name("E", "R"), kFieldWidth), 1, 1);
+  losses->setRowStretch(2, 1);
+  top->addWidget(inductor);
+  column->addLayout(top);
+
+  column->addWidget(b.radioGroup(name("RG", "Schaltung"), 3));
+
+  // One picture is visible at a time; source and load beside it.
+  auto* circuit = new QHBoxLayout;
+  for (const char* picture : {"LC", "RLC", "RLCR"}) circuit->addWidget(b.picture(name("I", picture), kPictureSize));
+  auto* sourceAndLoad = new QGridLayout;
+  sourceAndLoad->setVerticalSpacing(8);
+  sourceAndLoad->addWidget(b.label(name("L", "Rs")), 0, 0);
+  sourceAndLoad->addWidget(b.edit(name("E", "Rs"), 105), 0, 1);
+  sourceAndLoad->addWidget(b.label(name("L", "RL")), 1, 0);
+  sourceAndLoad->addWidget(b.edit(name("E", "RL"), 105), 1, 1);
+  sourceAndLoad->setRowStretch(2, 1);
+  circuit->addLayout(sourceAndLoad);
+  circuit->addStretch(1);
+  column->addLayout(circuit);
+
+  auto* results = new QGridLayout;
+  results->setHorizontalSpacing(8);
+  results->setVerticalSpacing(8);
+  results->addWidget(Binder::text(QStringLiteral("Zo")), 0, 0);
+  results->addWidget(b.edit(name("E", "Zo"), kFieldWidth), 0, 1);
+  results->addWidget(b.label(half.qbLabel), 0, 3);
+  results->addWidget(b.edit(name("E", "QB"), kFieldWidth), 0, 4);
+  results->addWidget(Binder::text(QStringLiteral("BW")), 1, 0);
+  results->addWidget(b.edit(name("E", "BW"), kFieldWidth), 1, 1);
+  results->addWidget(b.label(half.tlLabel), 1, 3);
+  results->addWidget(b.edit(name("E", "TL"), kFieldWidth), 1, 4);
+  results->setColumnMinimumWidth(2, 12);
+  results->setColumnStretch(5, 1);
+  column->addLayout(results);
+  column->addStretch(1);
+  return box;
+}
+
+}  // namespace
+
+void buildLcView(QWidget* container, Program& program) {
+  Binder b(program.mainWindow());
+  auto* page = new QVBoxLayout(container);
+
+  auto* frame = new QGroupBox(QStringLiteral(" LC - Schwingkreis (Resonanzfall) "));
+  auto* halves = new QHBoxLayout(frame);
+  halves->addWidget(buildHalf(b, {QStringLiteral(" Reihenkreis "), "R", "Label23", "Label64"}));
+  halves->addWidget(buildHalf(b, {QStringLiteral(" Parallelkreis "), "P", "Label108", "Label39"}));
+  page->addWidget(frame);
+
+  page->addWidget(Binder::text(QStringLiteral("Berechnung nach Drücken der Enter-Taste")));
+  page->addStretch(1);
+  auto* footer = new QHBoxLayout;
+  footer->addStretch(1);
+  footer->addWidget(Binder::text(QStringLiteral("Hilfe - F1")));
+  page->addLayout(footer);
+}
+
+}  // namespace korvan::gui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "page.h"
+
+namespace korvan {
+
+// Page "dBµV": voltage level in dBµV, RMS and peak-to-peak voltage, and
+// across the system impedance the power in watts and its level in dBm.
+class DbuvPage : public Page {
+ public:
+  DbuvPage(Context& context, Form& mainWindow);
+
+  void dBuV_lin_Berechnung(double P);
+  void dbuV_R_Berechnung(double R);
+  void dBuV_Ueff_Berechnung(double U);
+  void dBuV_Uss_Berechnung(double U);
+
+ private:
+  void dBuVEntered(double Lu);
+  void dBmEntered(double Lm);
+};
+
+}  // namespace korvan

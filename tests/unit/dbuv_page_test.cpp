@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "level_pages_fixture.h"
+
+using korvan::level_pages::LevelPagesTest;
+
+namespace {
+
+const QStringList kFields = {"dBuV_E_dB", "dBuV_E_Ueff", "dBuV_E_Uss", "dBuV_E_lin", "dBuV_E_dBm", "dBuV_E_R"};
+
+class DbuvPageTest : public LevelPagesTest {
+ protected:
+  QStringList texts() const {
+    QStringList all;
+    for (const QString& name : kFields) all.append(text(name));
+    return all;
+  }
+};
+
+struct EntryCase {
+  const char* field;
+  const char* typed;
+  // dBµV level, Ueff, Uss, P, dBm level, Z
+  QStringList expected;
+};
+
+// Every field with Enter, impedance 50 Ω, starting from 120 dBµV each time.
+TEST_F(DbuvPageTest, EnterComputesEveryOtherField) {
+  const EntryCase cases[] = {
+      {"dBuV_E_dB", "120", {"120,00 dBµV", "1,00 V", "2,83 V", "20,00 mW", "13,01 dBm", "50,00 Ω"}},
+      {"dBuV_E_dB", "0", {"0,00 dBµV", "1,00 µV", "2,83 µV", "20,00 fW", "-106,99 dBm", "50,00 Ω"}},
+      {"dBuV_E_dB", "-70", {"-70,00 dBµV", "316,23 pV", "894,43 pV", "2,00 zW", "-176,99 dBm", "50,00 Ω"}},
+      {"dBuV_E_dBm", "0", {"106,99 dBµV", "223,61 mV", "632,46 mV", "1,00 mW", "0,00 dBm", "50,00 Ω"}},
+      {"dBuV_E_dBm", "-277", {"-170,01 dBµV", "3,16 fV", "8,93 fV", "0,00 yW", "-277,00 dBm", "50,00 Ω"}},
+      {"dBuV_E_lin", "1m", {"106,99 dBµV", "223,61 mV", "632,46 mV", "1,00 mW", "0,00 dBm", "50,00 Ω"}},
+      {"dBuV_E_Ueff", "2", {"126,02 dBµV", "2,00 V", "5,66 V", "80,00 mW", "19,03 dBm", "50,00 Ω"}},
+      {"dBuV_E_Uss", "2,83", {"120,00 dBµV", "1,00 V", "2,83 V", "20,02 mW", "13,02 dBm", "50,00 Ω"}},
+      // A new impedance keeps the voltages and the dBµV level.
+      {"dBuV_E_R", "75", {"120,00 dBµV", "1,00 V", "2,83 V", "13,33 mW", "11,25 dBm", "75,00 Ω"}},
+  };
+  for (const EntryCase& c : cases) {
+    enter("dBuV_E_R", "50");
+    enter("dBuV_E_dB", "120");
+    enter(c.field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(texts(), c.expected) << c.field << " " << c.typed;
+  }
+  EXPECT_TRUE(boxes().isEmpty()) << boxes().join("|").toStdString();
+  EXPECT_TRUE(reports().isEmpty()) << reports().join("|").toStdString();
+}
+
+struct MessageCase {
+  const char* field;
+  const char* typed;
+  const char* message;
+};
+
+TEST_F(DbuvPageTest, RefusedEntriesShowTheirMessageAndChangeNothing) {
+  enter("dBuV_E_R", "50");
+  enter("dBuV_E_dB", "120");
+  const QStringList before = texts();
+  const MessageCase cases[] = {
+      {"dBuV_E_dB", "-71",
+       "Die eingegebene Zahl-71 dBuV ist nicht richtig !\r\r        zulässiger Bereich:-70 bis 320 dBuV"},
+      {"dBuV_E_dB", "320,01",
+       "Die eingegebene Zahl320,01 dBuV ist nicht richtig !\r\r        zulässiger Bereich:-70 bis 320 dBuV"},
+      {"dBuV_E_dB", "", "Die eingegebene Zahl  ist keine Gleitkommazahl !"},
+      {"dBuV_E_dB", "abc", "Die eingegebene Zahlabc  ist keine Gleitkommazahl !"},
+      {"dBuV_E_dBm", "291",
+       "Die Eingabe \"291\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: -277 bis 290"},
+      {"dBuV_E_dBm", "x", "ungültige Eingabe \"x\""},
+      {"dBuV_E_lin", "3e-21",
+       "Die Eingabe \"3e-21\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 4e-21 bis "
+       "1e+26"},
+      {"dBuV_E_R", "0",
+       "Die Eingabe \"0\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-24 bis 1e+12"},
+      {"dBuV_E_Ueff", "1e15",
+       "Die Eingabe \"1e15\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-14 bis "
+       "1e+14"},
+      {"dBuV_E_Uss", "1P",
+       "Die Eingabe \"1P\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-14 bis 9e14"},
+  };
+  for (const MessageCase& c : cases) {
+    enter(c.field, QString::fromUtf8(c.typed));
+    ASSERT_FALSE(boxes().isEmpty()) << c.field << " " << c.typed;
+    EXPECT_EQ(boxes().last(), QString::fromUtf8(c.message));
+    EXPECT_EQ(texts(), before) << c.field << " " << c.typed;
+  }
+  EXPECT_EQ(boxes().size(), std::size(cases));
+  // The standard fields ignore Enter when empty.
+  for (const char* name : {"dBuV_E_dBm", "dBuV_E_lin", "dBuV_E_R", "dBuV_E_Ueff", "dBuV_E_Uss"}) enter(name, "");
+  EXPECT_EQ(boxes().size(), std::size(cases));
+  EXPECT_TRUE(reports().isEmpty());
+}
+
+// A field read inside a calculation holds text that was typed but not
+// entered: the calculation stops there, earlier writes stay.
+TEST_F(DbuvPageTest, UnreadableOrZeroImpedanceEndsTheCalculation) {
+  enter("dBuV_E_R", "50");
+  enter("dBuV_E_dB", "120");
+
+  type("dBuV_E_R", "x");
+  enter("dBuV_E_dBm", "0");
+  EXPECT_EQ(text("dBuV_E_dBm"), "0");  // the calculation writes it last
+  EXPECT_EQ(text("dBuV_E_lin"), "20,00 mW");
+
+  type("dBuV_E_Ueff", "abc");
+  enter("dBuV_E_R", "75");
+  EXPECT_EQ(text("dBuV_E_R"), "75,00 Ω");
+  EXPECT_EQ(text("dBuV_E_lin"), "20,00 mW");
+
+  // Zero typed into the impedance: the voltages are written, the power fails.
+  type("dBuV_E_R", "0");
+  enter("dBuV_E_dB", "0");
+  EXPECT_EQ(text("dBuV_E_Ueff"), "1,00 µV");
+  EXPECT_EQ(text("dBuV_E_Uss"), "2,83 µV");
+  EXPECT_EQ(text("dBuV_E_lin"), "20,00 mW");
+  EXPECT_EQ(text("dBuV_E_dB"), "0");
+  EXPECT_EQ(reports(), (QStringList{"'' ist kein gültiger Gleitkommawert", "'' ist kein gültiger Gleitkommawert",
+                                    "Gleitkommadivision durch Null"}));
+}
+
+TEST_F(DbuvPageTest, DisplayChangeRewritesVoltageAndImpedanceAndRecomputes) {
+  enter("dBuV_E_R", "50");
+  enter("dBuV_E_Ueff", "1");
+  type("dBuV_E_dB", "x");  // rewritten by the recalculation
+  setView(1);
+  EXPECT_EQ(texts(), (QStringList{"120,00 dBµV", "1,00E+00 V", "2,83E+00 V", "2,00E-02 W", "13,01 dBm", "5,00E+01 Ω"}));
+  // No leading blank on this page, also in the SCI view.
+  enter("dBuV_E_Uss", "2,83");
+  EXPECT_EQ(text("dBuV_E_Ueff"), "1,00E+00 V");
+  EXPECT_EQ(text("dBuV_E_lin"), "2,00E-02 W");
+  EXPECT_TRUE(reports().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The leave-field option of a field row: parse without any check, then run.
+
+#include <gtest/gtest.h>
+
+#include "context.h"
+#include "fieldentry.h"
+
+using namespace korvan;
+
+namespace {
+
+class LeaveRecordingUi : public UiServices {
+ public:
+  void errorBox(const QString& text) override { boxes << text; }
+  void errorReport(const QString& text) override { reports << text; }
+  void openHelp(int) override {}
+  QStringList boxes;
+  QStringList reports;
+};
+
+class FieldLeave : public ::testing::Test {
+ protected:
+  FieldLeave() : context(ui, QLatin1Char(',')), form("Form1", "", context.runner()) {
+    form.add<Edit>("F").setText("previous");
+  }
+
+  void install(FieldSpec spec) {
+    spec.edit = "F";
+    spec.lower = "0";
+    spec.upper = "1";
+    spec.calculate = [this](double v) { entered.push_back(v); };
+    installField(context, form, spec);
+  }
+
+  void leaveWith(const QString& text) {
+    Edit& edit = form.edit("F");
+    edit.setUserText(text);
+    edit.leave();
+  }
+
+  LeaveRecordingUi ui;
+  Context context;
+  Form form;
+  std::vector<double> entered;
+  std::vector<double> left;
+};
+
+TEST_F(FieldLeave, ParsesWithoutRangeCheckOrMessage) {
+  install({.leave = [this](double v) { left.push_back(v); }});
+  leaveWith("4,7k");
+  leaveWith("-12 dB");
+  EXPECT_EQ(left, (std::vector<double>{4700, -12}));
+  EXPECT_TRUE(entered.empty());
+  EXPECT_TRUE(ui.boxes.isEmpty());
+  EXPECT_TRUE(ui.reports.isEmpty());
+}
+
+TEST_F(FieldLeave, UnreadableTextGoesToTheErrorReportAndStays) {
+  install({.plainNumber = true, .leave = [this](double v) { left.push_back(v); }});
+  leaveWith("");
+  leaveWith("2k");  // plain parsing refuses the prefix
+  leaveWith("2,5E+03");
+  EXPECT_EQ(left, (std::vector<double>{2500}));
+  EXPECT_EQ(ui.reports, (QStringList{"'' ist kein gültiger Gleitkommawert", "'2k' ist kein gültiger Gleitkommawert"}));
+  EXPECT_TRUE(ui.boxes.isEmpty());
+  EXPECT_EQ(form.edit("F").text(), "2,5E+03");
+}
+
+TEST_F(FieldLeave, RowsWithoutItDoNothingOnLeaving) {
+  install({});
+  leaveWith("abc");
+  EXPECT_FALSE(form.edit("F").onExit);
+  EXPECT_TRUE(ui.reports.isEmpty());
+  EXPECT_EQ(form.edit("F").text(), "abc");
+}
+
+}  // namespace

@@ -29,8 +29,9 @@ ViWindow::ViWindow(Context& context, const ViWindowKind& kind)
   peakRms.setHint(kPeakRmsHint);
   peakRms.onItemClick = [this] { runPageRoutine(); };
 
-  // Read-only: the user can select and copy the listing, not change it.
-  form_.add<Memo>(kind.memo, QStringList{kind.memo});
+  // Read-only: the user can select and copy the listing, not change it. It
+  // stays empty until the page's calculation first writes it.
+  form_.add<Memo>(kind.memo);
 
   for (const ViPicture& picture : kind.pictures) {
     if (picture.name.isEmpty()) continue;

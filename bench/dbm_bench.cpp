@@ -4,17 +4,11 @@
 
 #include "interpreter.h"
 #include "program.h"
+#include "silent_ui.h"
 
 namespace {
 
 using namespace korvan;
-
-class SilentUi : public UiServices {
- public:
-  void errorBox(const QString&) override {}
-  void errorReport(const QString&) override {}
-  void openHelp(int) override {}
-};
 
 // Enter in dBm_E_dB end to end: protocol, parse, range check, calculation
 // and the four field writes through the model.

@@ -2,17 +2,11 @@
 
 #include "lnetz_page.h"
 #include "program.h"
+#include "silent_ui.h"
 
 namespace {
 
 using namespace korvan;
-
-class SilentUi : public UiServices {
- public:
-  void errorBox(const QString&) override {}
-  void errorReport(const QString&) override {}
-  void openHelp(int) override {}
-};
 
 // One L_Netz_Berechnung end to end: the six inputs and the drive power read
 // from their texts, both solutions designed and analysed, six result texts,

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -172,5 +173,23 @@ QTabWidget* Binder::pageControl(const QString& name, const QList<QWidget*>& page
 }
 
 QLabel* Binder::text(const QString& text) { return new QLabel(text); }
+
+QLabel* Binder::heading(const QString& text) {
+  QLabel* label = new QLabel(text);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+void Binder::addPageFooter(QBoxLayout* page, const QString& note) {
+  page->addSpacing(6);
+  page->addWidget(text(note));
+  page->addStretch(1);
+  auto* footer = new QHBoxLayout;
+  footer->addStretch(1);
+  footer->addWidget(text(QStringLiteral("Hilfe - F1")));
+  page->addLayout(footer);
+}
 
 }  // namespace korvan::gui

@@ -3,6 +3,7 @@
 // Builds Qt widgets bound by control name to one window's model: the widget
 // shows the control's state and hands the user's actions to it.
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +44,11 @@ class Binder {
 
   // A fixed text of the page (no control behind it).
   static QLabel* text(const QString& text);
+  // A fixed text in bold, for the names of a page's rows.
+  static QLabel* heading(const QString& text);
+  // Ends a page: the note how to start a calculation, then "Hilfe - F1" in
+  // the bottom right corner.
+  static void addPageFooter(QBoxLayout* page, const QString& note);
 
  private:
   Form& form_;

@@ -20,25 +20,16 @@ ViewBuilder viWindowView(const QString& formName) {
 
 const std::map<int, ViewBuilder>& pageViewBuilders() {
   static const std::map<int, ViewBuilder> builders = {
-      {0, buildDbView},
-      {1, buildDbrelView},
-      {2, buildDbmView},
-      {3, buildDbuvView},
-      {4, buildXlxcView},
-      {6, buildLcView},
-      {11, buildLNetzView},
+      {0, buildDbView},   {1, buildDbrelView}, {2, buildDbmView},    {3, buildDbuvView},
+      {4, buildXlxcView}, {6, buildLcView},    {11, buildLNetzView},
   };
   return builders;
 }
 
 const std::map<QString, ViewBuilder>& windowViewBuilders() {
   static const std::map<QString, ViewBuilder> builders = {
-      {"Form3", buildOptionsView},
-      {"Form4", viWindowView("Form4")},
-      {"Form5", viWindowView("Form5")},
-      {"Form6", viWindowView("Form6")},
-      {"Form7", viWindowView("Form7")},
-      {"Form8", viWindowView("Form8")},
+      {"Form3", buildOptionsView},      {"Form4", viWindowView("Form4")}, {"Form5", viWindowView("Form5")},
+      {"Form6", viWindowView("Form6")}, {"Form7", viWindowView("Form7")}, {"Form8", viWindowView("Form8")},
   };
   return builders;
 }

@@ -21,28 +21,20 @@ void buildDbmView(QWidget* container, Program& program) {
   grid->setVerticalSpacing(10);
   grid->setColumnStretch(4, 1);
 
-  const auto heading = [](const QString& text) {
-    QLabel* label = Binder::text(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-  };
-
-  grid->addWidget(heading(QStringLiteral("dBm Pegel")), 0, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("dBm Pegel")), 0, 0);
   grid->addWidget(b.edit("dBm_E_dB"), 0, 2);
 
-  grid->addWidget(heading(QStringLiteral("lin. Leistungspegel")), 1, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("lin. Leistungspegel")), 1, 0);
   grid->addWidget(Binder::text(QStringLiteral("P")), 1, 1, Qt::AlignRight);
   grid->addWidget(b.edit("dBm_E_lin"), 1, 2);
 
-  grid->addWidget(heading(QStringLiteral("Spannungspegel")), 2, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Spannungspegel")), 2, 0);
   grid->addWidget(Binder::text(QStringLiteral("Ueff")), 2, 1, Qt::AlignRight);
   grid->addWidget(b.edit("dBm_E_Ueff"), 2, 2);
   grid->addWidget(Binder::text(QStringLiteral("Uss")), 3, 1, Qt::AlignRight);
   grid->addWidget(b.edit("dBm_E_Uss"), 3, 2);
 
-  grid->addWidget(heading(QStringLiteral("Impedanz")), 4, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Impedanz")), 4, 0);
   QLabel* z = Binder::text(QStringLiteral("Z"));
   z->setToolTip(QStringLiteral("Systemimpedanz"));
   grid->addWidget(z, 4, 1, Qt::AlignRight);
@@ -53,13 +45,7 @@ void buildDbmView(QWidget* container, Program& program) {
   row->addWidget(group);
   row->addStretch(1);
   page->addLayout(row);
-  page->addSpacing(8);
-  page->addWidget(Binder::text(QStringLiteral("Berechnung  nach Drücken der Enter-Taste")));
-  page->addStretch(1);
-  auto* footer = new QHBoxLayout;
-  footer->addStretch(1);
-  footer->addWidget(Binder::text(QStringLiteral("Hilfe - F1")));
-  page->addLayout(footer);
+  Binder::addPageFooter(page, QStringLiteral("Berechnung  nach Drücken der Enter-Taste"));
 }
 
 }  // namespace korvan::gui

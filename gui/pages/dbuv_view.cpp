@@ -21,36 +21,29 @@ void buildDbuvView(QWidget* container, Program& program) {
   grid->setVerticalSpacing(10);
   grid->setColumnStretch(3, 1);
 
-  const auto heading = [](const QString& text) {
-    QLabel* label = Binder::text(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-  };
   const auto symbol = [&](const QString& text, int row) {
     grid->addWidget(Binder::text(text), row, 1, Qt::AlignRight);
   };
 
-  grid->addWidget(heading(QStringLiteral("dBµV Pegel")), 0, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("dBµV Pegel")), 0, 0);
   grid->addWidget(b.edit("dBuV_E_dB"), 0, 2);
 
-  grid->addWidget(heading(QStringLiteral("lin. Spannungspegel")), 1, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("lin. Spannungspegel")), 1, 0);
   symbol(QStringLiteral("Ueff"), 1);
   grid->addWidget(b.edit("dBuV_E_Ueff"), 1, 2);
   symbol(QStringLiteral("Uss"), 2);
   grid->addWidget(b.edit("dBuV_E_Uss"), 2, 2);
 
-  grid->addWidget(heading(QStringLiteral("Impedanz")), 3, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Impedanz")), 3, 0);
   QLabel* z = Binder::text(QStringLiteral("Z"));
   z->setToolTip(QStringLiteral("Systemimpedanz"));
   grid->addWidget(z, 3, 1, Qt::AlignRight);
   grid->addWidget(b.edit("dBuV_E_R"), 3, 2);
 
-  grid->addWidget(heading(QStringLiteral("dBm Pegel")), 4, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("dBm Pegel")), 4, 0);
   grid->addWidget(b.edit("dBuV_E_dBm"), 4, 2);
 
-  grid->addWidget(heading(QStringLiteral("lin. Leistungspegel")), 5, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("lin. Leistungspegel")), 5, 0);
   symbol(QStringLiteral("P"), 5);
   grid->addWidget(b.edit("dBuV_E_lin"), 5, 2);
 
@@ -59,9 +52,7 @@ void buildDbuvView(QWidget* container, Program& program) {
   row->addWidget(group);
   row->addStretch(1);
   page->addLayout(row);
-  page->addSpacing(8);
-  page->addWidget(Binder::text(QStringLiteral("Berechnung nach Drücken der Enter-Taste")));
-  page->addStretch(1);
+  Binder::addPageFooter(page, QStringLiteral("Berechnung nach Drücken der Enter-Taste"));
 }
 
 }  // namespace korvan::gui

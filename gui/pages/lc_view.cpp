@@ -99,12 +99,7 @@ void buildLcView(QWidget* container, Program& program) {
   halves->addWidget(buildHalf(b, {QStringLiteral(" Parallelkreis "), "P", "Label108", "Label39"}));
   page->addWidget(frame);
 
-  page->addWidget(Binder::text(QStringLiteral("Berechnung nach Drücken der Enter-Taste")));
-  page->addStretch(1);
-  auto* footer = new QHBoxLayout;
-  footer->addStretch(1);
-  footer->addWidget(Binder::text(QStringLiteral("Hilfe - F1")));
-  page->addLayout(footer);
+  Binder::addPageFooter(page, QStringLiteral("Berechnung nach Drücken der Enter-Taste"));
 }
 
 }  // namespace korvan::gui

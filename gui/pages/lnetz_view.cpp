@@ -17,14 +17,6 @@ const QSize kPictureSize(230, 110);
 constexpr int kInputWidth = 115;
 constexpr int kOutputWidth = 150;
 
-QLabel* heading(const QString& text) {
-  QLabel* label = Binder::text(text);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 // The eight drawings of one solution at one place; the page shows one.
 QWidget* pictureStack(Binder& b, const QString& prefix, const QStringList& letters) {
   auto* box = new QWidget;
@@ -42,17 +34,17 @@ QGroupBox* inputs(Binder& b) {
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(5);
-  grid->addWidget(heading(QStringLiteral("Frequenz F")), 0, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Frequenz F")), 0, 0);
   grid->addWidget(b.edit("L_E_F", kInputWidth), 0, 1);
-  grid->addWidget(heading(QStringLiteral("Impedanz Z1")), 1, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Impedanz Z1")), 1, 0);
   grid->addWidget(b.edit("L_E_Z1", kInputWidth), 1, 1);
   grid->addWidget(Binder::text(QStringLiteral("j")), 1, 2);
   grid->addWidget(b.edit("L_E_Z1j", kInputWidth), 1, 3);
-  grid->addWidget(heading(QStringLiteral("Impedanz Z2")), 2, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Impedanz Z2")), 2, 0);
   grid->addWidget(b.edit("L_E_Z2", kInputWidth), 2, 1);
   grid->addWidget(Binder::text(QStringLiteral("j")), 2, 2);
   grid->addWidget(b.edit("L_E_Z2j", kInputWidth), 2, 3);
-  grid->addWidget(heading(QStringLiteral("Güte Induktivität")), 3, 0);
+  grid->addWidget(Binder::heading(QStringLiteral("Güte Induktivität")), 3, 0);
   grid->addWidget(b.edit("L_E_QL", kInputWidth), 3, 1);
   grid->setColumnStretch(4, 1);
   return group;
@@ -65,8 +57,8 @@ QGroupBox* outputs(Binder& b) {
   grid->setVerticalSpacing(6);
   grid->addWidget(pictureStack(b, "L_I_Tief", {"b", "d", "f", "h"}), 0, 1, Qt::AlignHCenter);
   grid->addWidget(pictureStack(b, "L_I_Hoch", {"a", "c", "e", "g"}), 0, 2, Qt::AlignHCenter);
-  grid->addWidget(heading(QStringLiteral("Tiefpass")), 1, 1, Qt::AlignHCenter);
-  grid->addWidget(heading(QStringLiteral("Hochpass")), 1, 2, Qt::AlignHCenter);
+  grid->addWidget(Binder::heading(QStringLiteral("Tiefpass")), 1, 1, Qt::AlignHCenter);
+  grid->addWidget(Binder::heading(QStringLiteral("Hochpass")), 1, 2, Qt::AlignHCenter);
   const struct {
     const char* row;
     const char* lowPass;
@@ -74,7 +66,7 @@ QGroupBox* outputs(Binder& b) {
   } rows[] = {{"Xs", "L_E_TP_L", "L_E_HP_C"}, {"Xp", "L_E_TP_C", "L_E_HP_L"}, {"TL", "L_E_TP_TL", "L_E_HP_TL"}};
   int r = 2;
   for (const auto& row : rows) {
-    grid->addWidget(heading(row.row), r, 0, Qt::AlignRight);
+    grid->addWidget(Binder::heading(row.row), r, 0, Qt::AlignRight);
     grid->addWidget(b.edit(row.lowPass, kOutputWidth), r, 1, Qt::AlignHCenter);
     grid->addWidget(b.edit(row.highPass, kOutputWidth), r, 2, Qt::AlignHCenter);
     ++r;
@@ -111,12 +103,7 @@ void buildLNetzView(QWidget* container, Program& program) {
   frameLayout->addLayout(bottom);
 
   page->addWidget(frame);
-  page->addWidget(Binder::text(QStringLiteral("Berechnung nach Drücken der Enter-Taste")));
-  page->addStretch(1);
-  auto* footer = new QHBoxLayout;
-  footer->addStretch(1);
-  footer->addWidget(Binder::text(QStringLiteral("Hilfe - F1")));
-  page->addLayout(footer);
+  Binder::addPageFooter(page, QStringLiteral("Berechnung nach Drücken der Enter-Taste"));
 }
 
 }  // namespace korvan::gui

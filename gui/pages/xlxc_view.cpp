@@ -65,13 +65,7 @@ void buildXlxcView(QWidget* container, Program& program) {
                                   "XC_I_Ersatzschaltbild"}));
   page->addWidget(frame);
 
-  page->addSpacing(6);
-  page->addWidget(Binder::text(QStringLiteral("Berechnung nach Drücken der Enter-Taste")));
-  page->addStretch(1);
-  auto* footer = new QHBoxLayout;
-  footer->addStretch(1);
-  footer->addWidget(Binder::text(QStringLiteral("Hilfe - F1")));
-  page->addLayout(footer);
+  Binder::addPageFooter(page, QStringLiteral("Berechnung nach Drücken der Enter-Taste"));
 }
 
 }  // namespace korvan::gui

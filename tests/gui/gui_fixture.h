@@ -13,19 +13,10 @@
 
 #include "main_window.h"
 #include "program.h"
+#include "recording_ui.h"
 #include "ui.h"
 
 namespace korvan::gui::testing {
-
-class RecordingUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { boxes << text; }
-  void errorReport(const QString& text) override { reports << text; }
-  void openHelp(int context) override { help << context; }
-  QStringList boxes;
-  QStringList reports;
-  QList<int> help;
-};
 
 class GuiFixture : public ::testing::Test {
  protected:
@@ -56,7 +47,7 @@ class GuiFixture : public ::testing::Test {
   }
 
   QTemporaryDir settings;
-  RecordingUi ui;
+  korvan::testing::RecordingUi ui;
   std::unique_ptr<Program> program;
   std::unique_ptr<MainWindow> window;
 };

@@ -4,19 +4,11 @@
 
 #include "context.h"
 #include "fieldentry.h"
+#include "recording_ui.h"
 
 using namespace korvan;
 
 namespace {
-
-class LeaveRecordingUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { boxes << text; }
-  void errorReport(const QString& text) override { reports << text; }
-  void openHelp(int) override {}
-  QStringList boxes;
-  QStringList reports;
-};
 
 class FieldLeave : public ::testing::Test {
  protected:
@@ -38,7 +30,7 @@ class FieldLeave : public ::testing::Test {
     edit.leave();
   }
 
-  LeaveRecordingUi ui;
+  korvan::testing::RecordingUi ui;
   Context context;
   Form form;
   std::vector<double> entered;

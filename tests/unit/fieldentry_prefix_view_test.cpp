@@ -5,22 +5,15 @@
 #include "context.h"
 #include "fieldentry.h"
 #include "model.h"
+#include "recording_ui.h"
 #include "ui.h"
 
 using namespace korvan;
 
 namespace {
 
-class NoUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { boxes.append(text); }
-  void errorReport(const QString&) override {}
-  void openHelp(int) override {}
-  QStringList boxes;
-};
-
 TEST(RewriteOnlyInPrefixView, KeepsTheTypedTextInSciAndEngButStillCalculates) {
-  NoUi ui;
+  korvan::testing::RecordingUi ui;
   Context context(ui, QLatin1Char(','));
   Form options("Form3", "Optionen", context.runner());
   RadioGroup& view = options.add<RadioGroup>("RG_Ansicht", "", QStringList{"Präfix", "SCI", "ENG"}, 0);

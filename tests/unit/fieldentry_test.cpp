@@ -1,28 +1,21 @@
 // The Enter-key protocol and its variants, on a small form of its own.
 
-#include "context.h"
 #include "fieldentry.h"
-#include "fpflags.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "context.h"
+#include "fpflags.h"
+#include "recording_ui.h"
+
 using namespace korvan;
 
 namespace {
 
-class RecordingUi : public UiServices {
-public:
-  void errorBox(const QString& text) override { boxes << text; }
-  void errorReport(const QString& text) override { reports << text; }
-  void openHelp(int) override {}
-  QStringList boxes;
-  QStringList reports;
-};
-
 class FieldEntry : public ::testing::Test {
-protected:
+ protected:
   FieldEntry() : context(ui, QLatin1Char(',')), form("Form1", "", context.runner()) {
     form.add<Edit>("F").setText("previous");
     form.add<Edit>("Out").setText("");
@@ -47,7 +40,7 @@ protected:
 
   QString text() const { return form.edit("F").text(); }
 
-  RecordingUi ui;
+  korvan::testing::RecordingUi ui;
   Context context;
   Form form;
   std::vector<double> calculated;
@@ -71,10 +64,12 @@ TEST_F(FieldEntry, StandardMessagesRestoreTheFieldAndComputeNothing) {
   };
   const Case cases[] = {
       {"abc", "ungültige Eingabe \"abc\""},
-      {"0", "Die Eingabe \"0\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-14 bis "
-            "1e+14"},
-      {"2e14", "Die Eingabe \"2e14\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: "
-               "1e-14 bis 1e+14"},
+      {"0",
+       "Die Eingabe \"0\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-14 bis "
+       "1e+14"},
+      {"2e14",
+       "Die Eingabe \"2e14\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: "
+       "1e-14 bis 1e+14"},
       {"1E+", "ungültige Eingabe \"1E+\""},
       {"-", "ungültige Eingabe \"-\""},
       {"1E99999", "ungültige Eingabe \"1E99999\""},
@@ -112,8 +107,13 @@ TEST_F(FieldEntry, EmptyFieldDoesNothingUnlessTheOlderHandlerParsesIt) {
 }
 
 TEST_F(FieldEntry, OlderRangeWordings) {
-  install({.lower = "-298", .upper = "298", .parseMessage = ParseMessage::Older, .ignoreEmpty = false,
-           .rangeMessage = RangeMessage::NichtRichtig, .unitAfterText = " dB", .unitAfterLimit = " dB"});
+  install({.lower = "-298",
+           .upper = "298",
+           .parseMessage = ParseMessage::Older,
+           .ignoreEmpty = false,
+           .rangeMessage = RangeMessage::NichtRichtig,
+           .unitAfterText = " dB",
+           .unitAfterLimit = " dB"});
   typeAndEnter("299");
   install({.lower = "1", .upper = "1000", .rangeMessage = RangeMessage::Ausserhalb});
   typeAndEnter("0,5");
@@ -129,8 +129,9 @@ TEST_F(FieldEntry, OlderRangeWordings) {
 }
 
 TEST_F(FieldEntry, PlainParsingRefusesPrefixes) {
-  install({.lower = "0", .upper = "1000", .plainNumber = true,
-           .rewrite = [this](double v) { return fixedNotation(v, 0, context.separator()); }});
+  install({.lower = "0", .upper = "1000", .plainNumber = true, .rewrite = [this](double v) {
+             return fixedNotation(v, 0, context.separator());
+           }});
   typeAndEnter("2,6");
   EXPECT_EQ(text(), QStringLiteral("3"));
   typeAndEnter("5k");
@@ -139,7 +140,8 @@ TEST_F(FieldEntry, PlainParsingRefusesPrefixes) {
 }
 
 TEST_F(FieldEntry, ExtraChecksStandBeforeOrAfterTheRangeCheck) {
-  install({.lower = "0", .upper = "10",
+  install({.lower = "0",
+           .upper = "10",
            .checkBeforeRange = [](double v) -> std::optional<QString> {
              if (v == 50) return QStringLiteral("gleich");
              return std::nullopt;
@@ -184,12 +186,15 @@ TEST_F(FieldEntry, FloatingPointFailureEndsTheCalculationAtTheFailingStep) {
   for (const Case& c : cases) {
     ui.reports.clear();
     form.edit("Out").setText("old");
-    install({.lower = "0", .upper = "10", .rewrite = [](double) { return QStringLiteral("rewritten"); },
-             .calculate = [&](double v) {
-               form.edit("Out").setText("first");
-               const double r = c.step(v);
-               form.edit("F").setText(QString::number(r));
-             }});
+    install({.lower = "0",
+             .upper = "10",
+             .rewrite = [](double) { return QStringLiteral("rewritten"); },
+             .calculate =
+                 [&](double v) {
+                   form.edit("Out").setText("first");
+                   const double r = c.step(v);
+                   form.edit("F").setText(QString::number(r));
+                 }});
     typeAndEnter("5");
     EXPECT_EQ(form.edit("Out").text(), QStringLiteral("first"));
     if (c.message.isEmpty()) {
@@ -205,8 +210,7 @@ TEST_F(FieldEntry, FloatingPointFailureEndsTheCalculationAtTheFailingStep) {
 
 TEST_F(FieldEntry, UnreadableFieldInsideACalculationReportsTheConversionError) {
   form.edit("Out").setUserText("abc");  // typed, never entered
-  install({.lower = "0", .upper = "10",
-           .calculate = [&](double) { context.parse(form.edit("Out").text()); }});
+  install({.lower = "0", .upper = "10", .calculate = [&](double) { context.parse(form.edit("Out").text()); }});
   typeAndEnter("1");
   EXPECT_EQ(ui.reports, QStringList{"'' ist kein gültiger Gleitkommawert"});
 }

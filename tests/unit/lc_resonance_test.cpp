@@ -8,6 +8,7 @@
 
 #include "engtext.h"
 #include "program.h"
+#include "recording_ui.h"
 #include "ui.h"
 
 using namespace korvan;
@@ -16,14 +17,6 @@ namespace {
 
 using Complex = std::complex<double>;
 constexpr double kPi = 3.14159265358979323846;
-
-class RecordingUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { messages.append(text); }
-  void errorReport(const QString& text) override { messages.append(text); }
-  void openHelp(int) override {}
-  QStringList messages;
-};
 
 class LcCircuit : public ::testing::Test {
  protected:
@@ -43,7 +36,7 @@ class LcCircuit : public ::testing::Test {
     return std::fabs(value(edit) / mantissa) * 0.5e-3;
   }
 
-  RecordingUi ui;
+  korvan::testing::RecordingUi ui;
   Program program;
 };
 
@@ -113,10 +106,11 @@ TEST_F(LcCircuit, ParallelResonanceFrequencyMakesTheAdmittanceReal) {
   for (const ResonanceCase& c : kCases) {
     enter("LC_E_P_L", c.L);
     enter("LC_E_P_C", c.C);
-    ui.messages.clear();
+    ui.boxes.clear();
+    ui.reports.clear();
     // The loss entry recomputes F with the loss as typed.
     enter("LC_E_P_R", c.Rv);
-    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(' ').toStdString();
+    ASSERT_TRUE(ui.shown().isEmpty()) << ui.shown().join(' ').toStdString();
     const double L = value("LC_E_P_L");
     const double C = value("LC_E_P_C");
     const double Rv = Zahleneingabe(QString::fromUtf8(c.Rv), QLatin1Char(','));
@@ -146,9 +140,10 @@ TEST_F(LcCircuit, SeriesCircuitInTheSignalPathLosesWhatItsLossResistanceTakes) {
     enter("LC_E_R_RL", c.RL);
     enter("LC_E_R_L", c.L);
     enter("LC_E_R_C", c.C);
-    ui.messages.clear();
+    ui.boxes.clear();
+    ui.reports.clear();
     enter("LC_E_R_Q", c.QL);
-    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(' ').toStdString();
+    ASSERT_TRUE(ui.shown().isEmpty()) << ui.shown().join(' ').toStdString();
 
     const double L = value("LC_E_R_L");
     const double C = value("LC_E_R_C");

@@ -10,21 +10,13 @@
 #include <ostream>
 
 #include "program.h"
+#include "recording_ui.h"
 #include "ui.h"
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korvan::level_pages {
-
-class RecordingUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { boxes.append(text); }
-  void errorReport(const QString& text) override { reports.append(text); }
-  void openHelp(int) override {}
-  QStringList boxes;
-  QStringList reports;
-};
 
 class LevelPagesTest : public ::testing::Test {
  protected:
@@ -63,7 +55,7 @@ class LevelPagesTest : public ::testing::Test {
   Form& options() const { return program_.form("Form3"); }
 
   QTemporaryDir settingsFolder_;
-  RecordingUi ui_;
+  korvan::testing::RecordingUi ui_;
   Program program_;
 };
 

@@ -13,6 +13,7 @@
 
 #include "fpflags.h"
 #include "program.h"
+#include "recording_ui.h"
 #include "ui.h"
 #include "vi_windows.h"
 
@@ -20,16 +21,6 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korvan::test {
-
-class RecordingUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { boxes.append(text); }
-  void errorReport(const QString& text) override { reports.append(text); }
-  void openHelp(int context) override { helpContexts.push_back(context); }
-  QStringList boxes;
-  QStringList reports;
-  std::vector<int> helpContexts;
-};
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -70,7 +61,7 @@ class ProgramTest : public ::testing::Test {
 
   const QStringList& boxes() const { return ui_.boxes; }
   const QStringList& reports() const { return ui_.reports; }
-  const std::vector<int>& helpContexts() const { return ui_.helpContexts; }
+  const QList<int>& helpContexts() const { return ui_.help; }
 
  private:
   Form& options() const { return program_.form("Form3"); }
@@ -80,7 +71,7 @@ class ProgramTest : public ::testing::Test {
     ClearFlags() { clearFloatFlags(); }
   } clearFlags_;
   QTemporaryDir settingsFolder_;
-  RecordingUi ui_;
+  korvan::testing::RecordingUi ui_;
   Program program_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engtext.h"
 #include "program.h"
+#include "recording_ui.h"
 #include "ui.h"
 
 using namespace korvan;
@@ -16,13 +17,6 @@ namespace {
 
 using Complex = std::complex<double>;
 constexpr double kPi = 3.14159265358979323846;
-
-class SilentUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
-  void errorReport(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
-  void openHelp(int) override {}
-};
 
 class ReactancePage : public ::testing::Test {
  protected:
@@ -36,7 +30,7 @@ class ReactancePage : public ::testing::Test {
   double value(const QString& edit) { return Zahleneingabe(main().edit(edit).text(), QLatin1Char(',')); }
   double quality(const QString& edit) { return plainNumber(main().edit(edit).text(), QLatin1Char(',')); }
 
-  SilentUi ui;
+  korvan::testing::FailingUi ui;
   Program program;
 };
 

@@ -7,19 +7,13 @@
 
 #include "context.h"
 #include "model.h"
+#include "recording_ui.h"
 #include "ui.h"
 #include "xlxc_page.h"
 
 using namespace korvan;
 
 namespace {
-
-class FailingUi : public UiServices {
- public:
-  void errorBox(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
-  void errorReport(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
-  void openHelp(int) override {}
-};
 
 std::map<QString, QString> texts(const Form& form) {
   std::map<QString, QString> result;
@@ -36,7 +30,7 @@ TEST(ReactancePageWithoutSelection, EntryOfFComponentOrXChangesOnlyThatFieldRAnd
   } cases[] = {{"XL_E_F", "5", "XL"},  {"XL_E_L", "3m", "XL"}, {"XL_E_X", "40", "XL"},
                {"XC_E_F", "50", "XC"}, {"XC_E_C", "1µ", "XC"}, {"XC_E_X", "700", "XC"}};
   for (const auto& c : cases) {
-    FailingUi ui;
+    korvan::testing::FailingUi ui;
     Context context(ui, QLatin1Char(','));
     Form form("Form1", "", context.runner());
     XlxcPage page(context, form);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui.h"
+
+namespace korvan {
+
+// Shows nothing: benchmarks measure the calculation, not dialogs.
+class SilentUi : public UiServices {
+ public:
+  void errorBox(const QString&) override {}
+  void errorReport(const QString&) override {}
+  void openHelp(int) override {}
+};
+
+}  // namespace korvan

@@ -1,0 +1,34 @@
+#pragma once
+
+// User interface services for tests: record what the program shows, or
+// fail the test when it shows anything.
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QStringList>
+
+#include "ui.h"
+
+namespace korvan::testing {
+
+class RecordingUi : public UiServices {
+ public:
+  void errorBox(const QString& text) override { boxes << text; }
+  void errorReport(const QString& text) override { reports << text; }
+  void openHelp(int context) override { help << context; }
+  // Boxes and reports in the order they appeared.
+  QStringList shown() const { return boxes + reports; }
+  QStringList boxes;
+  QStringList reports;
+  QList<int> help;
+};
+
+class FailingUi : public UiServices {
+ public:
+  void errorBox(const QString& text) override { ADD_FAILURE() << "box: " << text.toStdString(); }
+  void errorReport(const QString& text) override { ADD_FAILURE() << "error: " << text.toStdString(); }
+  void openHelp(int) override {}
+};
+
+}  // namespace korvan::testing

@@ -53,7 +53,10 @@ void buildViWindowView(QWidget* container, Program& program, const QString& form
   }
   pictures->addLayout(shared);
   pictures->addStretch(1);
-  if (anyPicture) layout->addLayout(pictures);
+  if (anyPicture)
+    layout->addLayout(pictures);
+  else
+    delete pictures;  // owns the empty grid too
 
   auto* controls = new QHBoxLayout;
   auto* powerBox = new QGroupBox(QStringLiteral("Eingangsleistung"));

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -16,6 +17,11 @@ QString topicPath(int context) { return QStringLiteral(":/help/%1.html").arg(con
 HelpWindow::HelpWindow() : browser_(new QTextBrowser) {
   setWindowTitle(QStringLiteral("Korvan - Hilfe"));
   auto* layout = new QVBoxLayout(this);
+  // One look for every topic.
+  browser_->document()->setDefaultStyleSheet(
+      QStringLiteral("body { font-family: sans-serif; font-size: 10pt; }"
+                     "th { text-align: left; background-color: #e4e4e4; }"
+                     "code { font-family: monospace; }"));
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
   layout->addWidget(browser_);

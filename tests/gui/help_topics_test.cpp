@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QTextBrowser>
 
 #include "help_window.h"
 
@@ -43,6 +44,21 @@ TEST(HelpTopics, LinksLeadToExistingTopics) {
 TEST(HelpTopics, OverviewLinksEveryTopic) {
   const QString index = topicText(QStringLiteral("index.html"));
   for (int context : kContexts) EXPECT_TRUE(index.contains(QStringLiteral("href=\"%1.html\"").arg(context))) << context;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelpTopics, WindowShowsTheTopicOfTheContext) {
+  HelpWindow window;
+  ASSERT_TRUE(window.showTopic(90));
+  auto* browser = window.findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Leistungspegel in dBm")));
+  EXPECT_FALSE(window.showTopic(75));
+  const QString folder = qEnvironmentVariable("KORVAN_SCREENSHOTS");
+  if (!folder.isEmpty()) window.grab().save(folder + "/help_90.png");
 }
 
 }  // namespace

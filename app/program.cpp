@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "fpflags.h"
 #include "options.h"
 #include "settings_folder.h"
 #include "vi_windows.h"
@@ -32,6 +33,9 @@ const QStringList kTabCaptions = {
 }  // namespace
 
 Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separator), setup_(std::move(setup)) {
+  // Writing the form texts checks the floating-point flags; whatever the
+  // toolkit's start-up left in them is not ours.
+  clearFloatFlags();
   HandlerRunner& runner = context_.runner();
   // The nine windows, in the order the program creates them.
   createMainWindow();

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
   setup.programFolder = QApplication::applicationDirPath();
   korvan::Program program(ui, setup);
   korvan::gui::MainWindow window(program);
+  // Closing the main window ends the program, whatever else is still open
+  // (the help window is no window of the program's own).
+  program.mainWindow().addObserver([&program] {
+    if (program.closed()) QApplication::quit();
+  });
   program.start();
   const int status = app.exec();
   return status;

@@ -4,6 +4,7 @@
 
 #include "fpflags.h"
 #include "options.h"
+#include "registry.h"
 #include "settings_folder.h"
 #include "vi_windows.h"
 
@@ -11,26 +12,6 @@ namespace korvan {
 
 const QString Program::kTitle = QStringLiteral("Korvan V3.60");
 const QString Program::kCaptionAtShow = QStringLiteral("Rivezod       Korvan Version 3.6");
-
-namespace {
-const QStringList kTabCaptions = {
-    "dB",
-    "dB rel.",
-    "dBm",
-    "dBµV",
-    "XL / XC",
-    "R-L-C Netz",
-    "LC-Schwingkreis",
-    "RC-Glieder",
-    "PI / T Att",
-    "Par-/Ser-Trans.",
-    "R - Anpassnetzwerk",
-    "L - Anpassnetzwerk",
-    "Pi - Anpassnetzwerk",
-    "T - Anpassnetzwerk",
-    "VSWR, RL, r",
-};
-}  // namespace
 
 Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separator), setup_(std::move(setup)) {
   // Writing the form texts checks the floating-point flags; whatever the
@@ -63,10 +44,12 @@ void Program::createMainWindow() {
   main_->setGeometry(100, 80, 940, 660);
   main_->onShow = [this] { FormShow(); };
 
-  main_->add<PageControl>("PageControl1", kTabCaptions).onChange = [this] { PageControl1Change(); };
-  // The nested tabs open on "Spannung" and "Parallel" as the form has them.
-  main_->add<PageControl>("PageControl2", QStringList{"Leistung", "Spannung"}).setPageIndex(1);
-  main_->add<PageControl>("PageControl3", QStringList{"Reihe", "Parallel"}).setPageIndex(1);
+  QStringList captions;
+  for (const PageInfo& tab : allTabs()) captions << tab.caption;
+  main_->add<PageControl>("PageControl1", captions).onChange = [this] { PageControl1Change(); };
+  for (const PageInfo& tab : allTabs())
+    for (const NestedTabs& nested : tab.nested)
+      main_->add<PageControl>(nested.control, nested.captions).setPageIndex(nested.startIndex);
 
   main_->add<Button>("Button6", "Optionen").onClick = [this] { form("Form3").show(); };
   main_->add<Button>("Button4", "Info").onClick = [this] { form("Form2").show(); };
@@ -83,7 +66,6 @@ Form& Program::form(const QString& name) const {
 void Program::start() { main_->show(); }
 
 void Program::FormShow() {
-  // The warning beep of the Windows original has no counterpart here.
   iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
                                              : setup_.settingsFolder;
   // The fields hold their texts now (the form's own until start values and
@@ -110,6 +92,17 @@ ViWindow& Program::viWindow(const QString& name) const {
   for (const auto& window : viWindows_)
     if (window->form().name() == name) return *window;
   throw std::logic_error(("no such window: " + name).toStdString());
+}
+
+int Program::helpContextOfTab(int tabIndex) {
+  const auto tabs = allTabs();
+  if (tabIndex < 0 || tabIndex >= int(tabs.size())) return tabs.front().helpContext;
+  return tabs[tabIndex].helpContext;
+}
+
+void Program::createPages() {
+  const PageSite site{context_, *main_, [this](const QString& name) -> ViWindow& { return viWindow(name); }};
+  RegisteredPages::forEach([&]<typename P>() { pages_.push_back(std::make_unique<P>(site)); });
 }
 
 void Program::openHelpForCurrentTab() {

@@ -49,7 +49,7 @@ class Program {
   bool closed() const { return closed_; }
 
   const QString& iniPath() const { return iniPath_; }
-  static int helpContextOfTab(int tabIndex) { return 70 + 10 * tabIndex; }
+  static int helpContextOfTab(int tabIndex);
 
   // The main window's F1 key.
   void helpKey();
@@ -71,7 +71,7 @@ class Program {
   void FormClose();
   void PageControl1Change();
   void openHelpForCurrentTab();
-  // Creates every page's model in pages_ (all_pages.cpp).
+  // Creates the model of every registered page in pages_.
   void createPages();
 
   Context context_;

@@ -8,6 +8,7 @@
 
 #include "engtext.h"
 #include "model.h"
+#include "reformat.h"
 #include "runner.h"
 #include "ui.h"
 
@@ -35,8 +36,8 @@ class Context {
   void setParametersLoaded(bool loaded) { parametersLoaded_ = loaded; }
 
   // Re-formatting after a change of the display options: each page adds its
-  // step under its place in the overall order; Anzeige_Format runs them all.
-  void addReformatStep(int order, std::function<void()> step);
+  // step under its row; Anzeige_Format runs them all in row order.
+  void addReformatStep(ReformatRow row, std::function<void()> step);
   void Anzeige_Format();
 
   // Engineering text with this context's settings.
@@ -55,7 +56,7 @@ class Context {
   int decimals_ = 3;
   const RadioGroup* ansicht_ = nullptr;
   bool parametersLoaded_ = false;
-  std::multimap<int, std::function<void()>> reformatSteps_;
+  std::multimap<ReformatRow, std::function<void()>> reformatSteps_;
 };
 
 }  // namespace korvan

@@ -39,7 +39,18 @@ QString nichtRichtigRangeMessage(const QString& text, const QString& unitAfterTe
 
 double limitValue(const QString& limit) { return plainNumber(limit, QLatin1Char('.')); }
 
-void installField(Context& context, Form& form, FieldSpec spec) {
+bool isInput(const FieldRow& row) { return row.calculate || row.leave || row.rewriteInForm || row.rewrite; }
+
+Edit& declareField(Context& context, Form& form, const FieldRow& row) {
+  Edit& edit = form.add<Edit>(row.edit);
+  edit.setText(row.text);
+  edit.setHint(row.hint);
+  if (row.output) edit.setReadOnly(true);
+  if (isInput(row)) installField(context, form, row);
+  return edit;
+}
+
+void installField(Context& context, Form& form, FieldRow spec) {
   Edit& edit = form.edit(spec.edit);
   if (spec.leave) {
     edit.onExit = [&context, &edit, plain = spec.plainNumber, leave = spec.leave] {
@@ -53,7 +64,7 @@ void installField(Context& context, Form& form, FieldSpec spec) {
   };
 }
 
-void enterField(Context& context, Edit& edit, const FieldSpec& spec) {
+void enterField(Context& context, Edit& edit, const FieldRow& spec) {
   const QString text = edit.text();
   if (spec.ignoreEmpty && text.isEmpty()) return;
 
@@ -99,7 +110,12 @@ void enterField(Context& context, Edit& edit, const FieldSpec& spec) {
     }
   }
 
-  if (spec.rewrite && !(spec.rewriteOnlyInPrefixView && context.view() != 0)) edit.setText(spec.rewrite(value));
+  if (!(spec.rewriteOnlyInPrefixView && context.view() != 0)) {
+    if (spec.rewrite)
+      edit.setText(spec.rewrite(value));
+    else if (spec.rewriteInForm)
+      edit.setText(formatted(spec.form, value, spec.unit, context.display()));
+  }
   if (spec.calculate) spec.calculate(value);
 }
 

@@ -2,15 +2,16 @@
 
 // The Enter-key protocol that every input field follows: map the typed
 // separator, parse, check the limits, rewrite the field, calculate. A page
-// describes each field by one FieldSpec row; the variants of the protocol
-// (older message wordings, plain parsing, extra checks, other rewriting)
-// are options of that row.
+// declares each of its edits, inputs and outputs alike, by one FieldRow;
+// the variants of the protocol (older message wordings, plain parsing,
+// extra checks, other rewriting) are options of that row.
 
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "context.h"
+#include "textform.h"
 
 namespace korvan {
 
@@ -25,8 +26,25 @@ enum class RangeMessage {
   NichtRichtig,  // Die eingegebene Zahltext[unit] ist nicht richtig ! ...
 };
 
-struct FieldSpec {
+// How the settings file stores a field (filled in with the settings file).
+enum class SettingType { Text, Integer, Boolean };
+
+struct FieldRow {
   QString edit;
+  // The form's text and hint.
+  QString text;
+  QString hint;
+  // The unit written after the value, and the form in which the page and
+  // the re-formatting write it.
+  QString unit;
+  TextForm form = TextForm::Display;
+  // A result field: shown read-only, takes no entry.
+  bool output = false;
+  // Settings file: key (empty: the control name), type and start value.
+  QString settingsKey;
+  SettingType settingType = SettingType::Text;
+  QString startText;
+
   // Limits exactly as shown in the messages.
   QString lower;
   QString upper;
@@ -42,7 +60,9 @@ struct FieldSpec {
   // Further checks: a returned message is shown, the field restored.
   std::function<std::optional<QString>(double)> checkBeforeRange;
   std::function<std::optional<QString>(double)> checkAfterRange;
-  // The field's new text; none: the calculation writes it.
+  // Enter writes the value back in the row's unit and form ...
+  bool rewriteInForm = false;
+  // ... or as this function gives it; neither: the calculation writes it.
   std::function<QString(double)> rewrite;
   // In the SCI and ENG views the typed text stays as it is.
   bool rewriteOnlyInPrefixView = false;
@@ -66,14 +86,21 @@ QString nichtRichtigRangeMessage(const QString& text, const QString& unitAfterTe
 // Numeric value of a limit text ("1e-14", "8e+14 ").
 double limitValue(const QString& limit);
 
-// Installs the protocol as the key handler of the field, and the leave
-// handler if the row has one.
-void installField(Context& context, Form& form, FieldSpec spec);
+// An input row: it has a calculation or a leave handler.
+bool isInput(const FieldRow& row);
+
+// Creates the row's edit with its text and hint (a duplicate name is
+// refused), and for an input installs the protocol as its key handler and
+// the leave handler if the row has one.
+Edit& declareField(Context& context, Form& form, const FieldRow& row);
+
+// Installs the protocol on an existing edit.
+void installField(Context& context, Form& form, FieldRow row);
 
 // Runs steps 3 to 7 for the field's current text (Enter was pressed).
-void enterField(Context& context, Edit& edit, const FieldSpec& spec);
+void enterField(Context& context, Edit& edit, const FieldRow& row);
 
-// Rewrite helpers for FieldSpec::rewrite.
+// Rewrite helpers for FieldRow::rewrite.
 std::function<QString(double)> rewriteDisplay(const Context& context, QString unit);
 std::function<QString(double)> rewriteLevel(const Context& context, QString unitText);
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace korvan {
@@ -220,8 +221,10 @@ class Form : public Control {
   std::function<void()> onShow;
   std::function<void()> onClose;
 
+  // A second control of the same name is a programming error: refused.
   template <typename T, typename... Args>
   T& add(const QString& name, Args&&... args) {
+    if (byName_.count(name)) throw std::logic_error(("duplicate control: " + name).toStdString());
     auto control = std::make_unique<T>(this, name, std::forward<Args>(args)...);
     T& ref = *control;
     byName_[name] = control.get();

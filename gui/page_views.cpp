@@ -1,15 +1,9 @@
+#include "registry.h"
 #include "views.h"
 
 namespace korvan::gui {
 
-void buildDbView(QWidget* container, Program& program);
-void buildDbrelView(QWidget* container, Program& program);
-void buildDbmView(QWidget* container, Program& program);
-void buildDbuvView(QWidget* container, Program& program);
-void buildXlxcView(QWidget* container, Program& program);
-void buildLcView(QWidget* container, Program& program);
 void buildOptionsView(QWidget* container, Program& program);
-void buildLNetzView(QWidget* container, Program& program);
 void buildViWindowView(QWidget* container, Program& program, const QString& formName);
 
 namespace {
@@ -19,10 +13,11 @@ ViewBuilder viWindowView(const QString& formName) {
 }  // namespace
 
 const std::map<int, ViewBuilder>& pageViewBuilders() {
-  static const std::map<int, ViewBuilder> builders = {
-      {0, buildDbView},   {1, buildDbrelView}, {2, buildDbmView},    {3, buildDbuvView},
-      {4, buildXlxcView}, {6, buildLcView},    {11, buildLNetzView},
-  };
+  static const std::map<int, ViewBuilder> builders = [] {
+    std::map<int, ViewBuilder> map;
+    RegisteredPages::forEach([&]<typename P>() { map.emplace(P::kInfo.tab, &buildPageView<P>); });
+    return map;
+  }();
   return builders;
 }
 

@@ -17,7 +17,11 @@ namespace korvan::gui {
 
 using ViewBuilder = std::function<void(QWidget* container, Program& program)>;
 
-// By tab index of PageControl1.
+// The view of a registered page: each page's view file defines its own.
+template <typename P>
+void buildPageView(QWidget* container, Program& program);
+
+// By tab index of PageControl1, for every registered page.
 const std::map<int, ViewBuilder>& pageViewBuilders();
 // By window name (Form2 ... Form9).
 const std::map<QString, ViewBuilder>& windowViewBuilders();

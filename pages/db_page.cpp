@@ -32,12 +32,15 @@ const DbRatioSubPage DbPage::kPower{
     .factorUpper = "631e27",
 };
 
-DbPage::DbPage(Context& context, Form& mainWindow) : Page(context, mainWindow) {
+const PageInfo DbPage::kInfo{0, "dB", "dB", 70, {{"PageControl2", {"Leistung", "Spannung"}, 1}}};
+
+DbPage::DbPage(const PageSite& site) : Page(site) {
+  Context& context = site.context;
   addSubPage(kVoltage);
   addSubPage(kPower);
 
-  context.addReformatStep(1, [this] { reformat(kVoltage); });
-  context.addReformatStep(2, [this] { reformat(kPower); });
+  context.addReformatStep(ReformatRow::DbVoltage, [this] { reformat(kVoltage); });
+  context.addReformatStep(ReformatRow::DbPower, [this] { reformat(kPower); });
 }
 
 QString DbPage::factorText(double f, const Display& display) {

@@ -27,7 +27,8 @@ struct DbRatioSubPage {
 // input voltage or power.
 class DbPage : public Page {
  public:
-  DbPage(Context& context, Form& mainWindow);
+  explicit DbPage(const PageSite& site);
+  static const PageInfo kInfo;
 
   static const DbRatioSubPage kVoltage;
   static const DbRatioSubPage kPower;

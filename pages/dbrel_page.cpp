@@ -21,7 +21,10 @@ const QStringList kStepTable = {
 };
 }  // namespace
 
-DbrelPage::DbrelPage(Context& context, Form& mainWindow) : Page(context, mainWindow) {
+const PageInfo DbrelPage::kInfo{1, "dBrel", "dB rel.", 80};
+
+DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
+  Context& context = site.context;
   addEdit("dBrelU_E_0dB", " 775", "Eingabe des Referenzwertes");
   for (const QString& name : kStepTable) addEdit(name, " 775", {}).setReadOnly(true);
   addEdit("dBrelU_E_pdB", " 4", {});
@@ -33,18 +36,18 @@ DbrelPage::DbrelPage(Context& context, Form& mainWindow) : Page(context, mainWin
   addEdit("dBrelU_E_pmUdBu", " 775", {});
 
   const auto voltage = [&](const QString& edit, const QString& lower, const QString& upper, int eingabe) {
-    return FieldSpec{.edit = edit,
-                     .lower = lower,
-                     .upper = upper,
-                     .rewrite = rewriteDisplay(context, dBrel_Einheit),
-                     .calculate = [this, eingabe](double) { dBrel_Berechnung(eingabe); }};
+    return FieldRow{.edit = edit,
+                    .lower = lower,
+                    .upper = upper,
+                    .rewrite = rewriteDisplay(context, dBrel_Einheit),
+                    .calculate = [this, eingabe](double) { dBrel_Berechnung(eingabe); }};
   };
   const auto dB = [&](const QString& edit, const QString& lower, const QString& upper, int eingabe) {
-    return FieldSpec{.edit = edit,
-                     .lower = lower,
-                     .upper = upper,
-                     .rewrite = rewriteLevel(context, kDbUnit),
-                     .calculate = [this, eingabe](double) { dBrel_Berechnung(eingabe); }};
+    return FieldRow{.edit = edit,
+                    .lower = lower,
+                    .upper = upper,
+                    .rewrite = rewriteLevel(context, kDbUnit),
+                    .calculate = [this, eingabe](double) { dBrel_Berechnung(eingabe); }};
   };
   installFields({
       voltage("dBrelU_E_0dB", "1e-24", "1e24", 0),
@@ -57,7 +60,7 @@ DbrelPage::DbrelPage(Context& context, Form& mainWindow) : Page(context, mainWin
       voltage("dBrelU_E_mUdB", "1e-28", "1e28", 7),
   });
 
-  context.addReformatStep(3, [this] {
+  context.addReformatStep(ReformatRow::DbRelative, [this] {
     put("dBrelU_E_0dB", read("dBrelU_E_0dB"), dBrel_Einheit);
     dBrel_Berechnung(0);
   });

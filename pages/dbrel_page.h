@@ -9,7 +9,8 @@ namespace korvan {
 // the reference), each from dB to voltage and back.
 class DbrelPage : public Page {
  public:
-  DbrelPage(Context& context, Form& mainWindow);
+  explicit DbrelPage(const PageSite& site);
+  static const PageInfo kInfo;
 
   // Eingabe names the field just entered: 0 the reference, 1 the step above,
   // 2 its voltage, 3 the window width, 4 its upper and 5 its lower voltage,

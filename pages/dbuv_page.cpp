@@ -12,7 +12,10 @@ const QString kDbuvUnit = QStringLiteral(" dB") + kMicro + QStringLiteral("V");
 const QString kDbmUnit = QStringLiteral(" dBm");
 }  // namespace
 
-DbuvPage::DbuvPage(Context& context, Form& mainWindow) : Page(context, mainWindow) {
+const PageInfo DbuvPage::kInfo{3, "dBuV", "dBµV", 100};
+
+DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
+  Context& context = site.context;
   addEdit("dBuV_E_dB", "100", "Spannungspegel in dB" + kMicro + "V");
   addEdit("dBuV_E_Ueff", "100", "Spannungspegel in Effektivwert");
   addEdit("dBuV_E_R", "100", "Eingabe der Systemimpedanz");
@@ -54,12 +57,12 @@ DbuvPage::DbuvPage(Context& context, Form& mainWindow) : Page(context, mainWindo
        .calculate = [this](double U) { dBuV_Uss_Berechnung(U); }},
   });
 
-  context.addReformatStep(6, [this] {
+  context.addReformatStep(ReformatRow::DbuvVoltage, [this] {
     const double U = read("dBuV_E_Ueff");
     put("dBuV_E_Ueff", U, "V");
     dBuV_Ueff_Berechnung(U);
   });
-  context.addReformatStep(7, [this] { put("dBuV_E_R", read("dBuV_E_R"), kOhm); });
+  context.addReformatStep(ReformatRow::DbuvImpedance, [this] { put("dBuV_E_R", read("dBuV_E_R"), kOhm); });
 }
 
 void DbuvPage::dBuVEntered(double Lu) {

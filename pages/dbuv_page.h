@@ -8,7 +8,8 @@ namespace korvan {
 // across the system impedance the power in watts and its level in dBm.
 class DbuvPage : public Page {
  public:
-  DbuvPage(Context& context, Form& mainWindow);
+  explicit DbuvPage(const PageSite& site);
+  static const PageInfo kInfo;
 
   void dBuV_lin_Berechnung(double P);
   void dbuV_R_Berechnung(double R);

@@ -25,8 +25,10 @@ const QStringList kQuantities{"F", "L", "C", "Q", "R", "Rs", "RL", "Zo", "QB", "
 
 }  // namespace
 
-LcPage::LcPage(Context& context, Form& mainWindow)
-    : Page(context, mainWindow),
+const PageInfo LcPage::kInfo{6, "LCSchwingkreis", "LC-Schwingkreis", 130};
+
+LcPage::LcPage(const PageSite& site)
+    : Page(site),
       series_{"R",
               "Label23",
               "Label64",
@@ -37,11 +39,11 @@ LcPage::LcPage(Context& context, Form& mainWindow)
                 "Label39",
                 "Parallelschwingkreis",
                 {"10", "253", "1", "500", " 300 kR", " 1000", " 1000 ", "844", " 120", "159", " 0,5"}} {
-  setUpHalf(series_, 15, [this](int Index) { LC_Reihe_Berechnung(Index); });
-  setUpHalf(parallel_, 14, [this](int Index) { LC_Parallel_Berechnung(Index); });
+  setUpHalf(series_, ReformatRow::LcSeries, [this](int Index) { LC_Reihe_Berechnung(Index); });
+  setUpHalf(parallel_, ReformatRow::LcParallel, [this](int Index) { LC_Parallel_Berechnung(Index); });
 }
 
-void LcPage::setUpHalf(const Half& half, int reformatRow, const std::function<void(int)>& calculation) {
+void LcPage::setUpHalf(const Half& half, ReformatRow reformatRow, const std::function<void(int)>& calculation) {
   createControls(half);
   installHandlers(half, calculation);
   installFieldTable(half, calculation);
@@ -110,7 +112,7 @@ void LcPage::installHandlers(const Half& half, const std::function<void(int)>& c
 
 void LcPage::installFieldTable(const Half& half, const std::function<void(int)>& calculation) {
   const Context& ctx = context();
-  const auto entry = [&](const QString& quantity, const QString& unit, int Index) -> FieldSpec {
+  const auto entry = [&](const QString& quantity, const QString& unit, int Index) -> FieldRow {
     return {.edit = field(half, quantity),
             .lower = "1e-14",
             .upper = "1e+14",
@@ -118,7 +120,7 @@ void LcPage::installFieldTable(const Half& half, const std::function<void(int)>&
             .calculate = [calculation, Index](double) { calculation(Index); }};
   };
   // Rv and the source and load resistances typed by the user are written with the Greek capital omega.
-  const auto resistance = [&](const QString& quantity, std::function<void(double)> calculate) -> FieldSpec {
+  const auto resistance = [&](const QString& quantity, std::function<void(double)> calculate) -> FieldRow {
     return {.edit = field(half, quantity),
             .lower = "1e-6",
             .upper = "1e6",
@@ -150,7 +152,7 @@ void LcPage::installFieldTable(const Half& half, const std::function<void(int)>&
   });
 }
 
-void LcPage::installReformatStep(int row, const Half& half, const std::function<void(int)>& calculation) {
+void LcPage::installReformatStep(ReformatRow row, const Half& half, const std::function<void(int)>& calculation) {
   context().addReformatStep(row, [this, &half, calculation] {
     put(field(half, "F"), readField(half, "F"), kHz);
     put(field(half, "L"), readField(half, "L"), kHenry);

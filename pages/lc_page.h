@@ -11,7 +11,8 @@ namespace korvan {
 // load, the transmission loss.
 class LcPage : public Page {
  public:
-  LcPage(Context& context, Form& mainWindow);
+  explicit LcPage(const PageSite& site);
+  static const PageInfo kInfo;
 
   // Index tells what was entered: 1 F, 2 L, 3 C, 4 QL or Rv, 7 the circuit
   // or Rs or RL; 0 recomputes none of F, L and C.
@@ -29,11 +30,11 @@ class LcPage : public Page {
     QStringList defaults;  // the form's texts of F, L, C, Q, R, Rs, RL, Zo, QB, BW, TL
   };
 
-  void setUpHalf(const Half& half, int reformatRow, const std::function<void(int)>& calculation);
+  void setUpHalf(const Half& half, ReformatRow reformatRow, const std::function<void(int)>& calculation);
   void createControls(const Half& half);
   void installHandlers(const Half& half, const std::function<void(int)>& calculation);
   void installFieldTable(const Half& half, const std::function<void(int)>& calculation);
-  void installReformatStep(int row, const Half& half, const std::function<void(int)>& calculation);
+  void installReformatStep(ReformatRow row, const Half& half, const std::function<void(int)>& calculation);
 
   void schaltungClick(const Half& half);
   void auswahlClick(const Half& half);

@@ -45,8 +45,10 @@ int pictureNumber(bool nominalKind, bool shuntOnZ1Side) {
 
 }  // namespace
 
-LNetzPage::LNetzPage(Context& context, Form& mainWindow, ViWindow& window)
-    : Page(context, mainWindow), window_(window) {
+const PageInfo LNetzPage::kInfo{11, "LNetz", "L - Anpassnetzwerk", 180};
+
+LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow("Form6")) {
+  Form& mainWindow = site.mainWindow;
   addEdit("L_E_F", " 10", {});
   addEdit("L_E_Z1", " 470", {});
   addEdit("L_E_Z1j", " 0", {});
@@ -122,7 +124,7 @@ void LNetzPage::installFieldTable() {
 }
 
 void LNetzPage::addReformatStep() {
-  context().addReformatStep(21, [this] {
+  context().addReformatStep(ReformatRow::LNetwork, [this] {
     put("L_E_F", read("L_E_F"), "Hz");
     put("L_E_Z1", read("L_E_Z1"), kRealPartUnit);
     putText("L_E_Z1j", " " + context().show(read("L_E_Z1j"), kRealPartUnit));

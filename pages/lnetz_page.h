@@ -14,7 +14,8 @@ class ViWindow;
 // for the inductor quality and the voltage/current listing of window Form6.
 class LNetzPage : public Page {
  public:
-  LNetzPage(Context& context, Form& mainWindow, ViWindow& window);
+  explicit LNetzPage(const PageSite& site);
+  static const PageInfo kInfo;
 
   void L_Netz_Berechnung();
   void L_Bilder_Auswahl(int LBild_HP, int LBild_TP);

@@ -1,6 +1,15 @@
 #include "page.h"
 
+#include <stdexcept>
+
 namespace korvan {
+
+void Page::declareFields(std::initializer_list<FieldRow> rows) {
+  for (const FieldRow& row : rows) {
+    declareField(context_, form_, row);
+    rows_.emplace(row.edit, row);
+  }
+}
 
 Edit& Page::addEdit(const QString& name, const QString& text, const QString& hint) const {
   Edit& edit = form_.add<Edit>(name);
@@ -9,8 +18,31 @@ Edit& Page::addEdit(const QString& name, const QString& text, const QString& hin
   return edit;
 }
 
-void Page::installFields(std::initializer_list<FieldSpec> fields) const {
-  for (const FieldSpec& field : fields) installField(context_, form_, field);
+void Page::installFields(std::initializer_list<FieldRow> fields) const {
+  for (const FieldRow& field : fields) installField(context_, form_, field);
+}
+
+const FieldRow& Page::row(const QString& edit) const {
+  const auto it = rows_.find(edit);
+  if (it == rows_.end()) throw std::logic_error(("no field row: " + edit).toStdString());
+  return it->second;
+}
+
+void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then) {
+  for (const QString& field : fields) row(field);  // every field is declared
+  context_.addReformatStep(reformatRow, [this, fields = std::move(fields), then = std::move(then)] {
+    for (const QString& field : fields) reformatField(field);
+    if (then) then();
+  });
+}
+
+void Page::reformatField(const QString& edit) const { put(edit, read(edit)); }
+
+void Page::put(const QString& edit, double value) const { put(edit, value, row(edit).form); }
+
+void Page::put(const QString& edit, double value, TextForm form) const {
+  const FieldRow& fieldRow = row(edit);
+  write(edit, [&] { return formatted(form, value, fieldRow.unit, context_.display()); });
 }
 
 }  // namespace korvan

@@ -1,21 +1,55 @@
 #pragma once
 
-// Shared footing of the calculator pages: reading fields back as the page
-// shows them, writing results in the display convention, and installing
-// the field table.
+// Shared footing of the calculator pages. A page declares in one place its
+// tab, its edits (one FieldRow each, inputs and outputs alike), its other
+// controls and its re-format rows; its formulas are plain functions on
+// numbers, called by handlers that read and write the fields.
 
+#include <QString>
+#include <QStringList>
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <vector>
 
 #include "context.h"
 #include "fieldentry.h"
 #include "fpflags.h"
 #include "model.h"
+#include "reformat.h"
 
 namespace korvan {
 
+class ViWindow;
+
+// A tab control nested in a page, with its sheets' captions and the sheet
+// it opens on.
+struct NestedTabs {
+  QString control;
+  QStringList captions;
+  int startIndex = 0;
+};
+
+// A page's place in the main window.
+struct PageInfo {
+  int tab;  // index in PageControl1
+  QString sheet;
+  QString caption;
+  int helpContext;
+  std::vector<NestedTabs> nested;
+};
+
+// What a page is built on: the settings in use, the main window, and the
+// voltage-and-current window it lists into, if any.
+struct PageSite {
+  Context& context;
+  Form& mainWindow;
+  std::function<ViWindow&(const QString& form)> viWindow;
+};
+
 class Page {
  public:
-  Page(Context& context, Form& form) : context_(context), form_(form) {}
+  explicit Page(const PageSite& site) : context_(site.context), form_(site.mainWindow) {}
   virtual ~Page() = default;
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
@@ -25,11 +59,30 @@ class Page {
   Form& form() const { return form_; }
   Display display() const { return context_.display(); }
 
+  // Creates the edits of the rows and installs the entry protocol of the
+  // input rows. A control name already in the window is refused.
+  void declareFields(std::initializer_list<FieldRow> rows);
+  const FieldRow& row(const QString& edit) const;
+  // Older form of declaration, until every page declares rows.
+  Edit& addEdit(const QString& name, const QString& text, const QString& hint) const;
+  void installFields(std::initializer_list<FieldRow> fields) const;
+
+  // A re-format row: each field is read and written back in its row's unit
+  // and form, in order; then the page's calculation runs.
+  void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
+  void reformatField(const QString& edit) const;
+
   // A field read inside a calculation: an unreadable text ends the
   // calculation with the conversion error.
   double read(const QString& edit) const { return context_.parse(form_.edit(edit).text()); }
   double readPlain(const QString& edit) const { return context_.parsePlain(form_.edit(edit).text()); }
 
+  // Written in the row's unit and form.
+  void put(const QString& edit, double value) const;
+  // Written in the row's unit in another form.
+  void put(const QString& edit, double value, TextForm form) const;
+  void putLeadingBlank(const QString& edit, double value) const { put(edit, value, TextForm::DisplayLeadingBlank); }
+  // Written with a unit of the moment (a series element that changes kind).
   void put(const QString& edit, double value, const QString& unit) const {
     write(edit, [&] { return context_.show(value, unit); });
   }
@@ -41,9 +94,6 @@ class Page {
   }
   void putText(const QString& edit, const QString& text) const { form_.edit(edit).setText(text); }
 
-  Edit& addEdit(const QString& name, const QString& text, const QString& hint) const;
-  void installFields(std::initializer_list<FieldSpec> fields) const;
-
  private:
   // The floating-point flags are checked before the value is formatted, so
   // a failed step never writes its field.
@@ -52,6 +102,7 @@ class Page {
 
   Context& context_;
   Form& form_;
+  std::map<QString, FieldRow> rows_;
 };
 
 template <typename Format>

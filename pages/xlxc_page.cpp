@@ -13,8 +13,8 @@ const QString kHz = QStringLiteral("Hz");
 const QString kHenry = QStringLiteral("H");
 const QString kFarad = QStringLiteral("F");
 
-FieldSpec standardField(const Context& context, const QString& edit, const QString& unit,
-                        std::function<void(double)> calculate) {
+FieldRow standardField(const Context& context, const QString& edit, const QString& unit,
+                       std::function<void(double)> calculate) {
   return {.edit = edit,
           .lower = "1e-14",
           .upper = "1e+14",
@@ -23,7 +23,7 @@ FieldSpec standardField(const Context& context, const QString& edit, const QStri
 }
 
 // The loss resistance fields keep the older messages and parse an empty text.
-FieldSpec resistanceField(const Context& context, const QString& edit, std::function<void(double)> calculate) {
+FieldRow resistanceField(const Context& context, const QString& edit, std::function<void(double)> calculate) {
   return {.edit = edit,
           .lower = "1e-14",
           .upper = "1e+14",
@@ -35,8 +35,8 @@ FieldSpec resistanceField(const Context& context, const QString& edit, std::func
 }
 
 // The quality fields in addition take a plain number and show it without decimals.
-FieldSpec qualityField(const Context& context, const QString& edit, const QString& lower, const QString& upper,
-                       std::function<void(double)> calculate) {
+FieldRow qualityField(const Context& context, const QString& edit, const QString& lower, const QString& upper,
+                      std::function<void(double)> calculate) {
   return {.edit = edit,
           .lower = lower,
           .upper = upper,
@@ -50,7 +50,9 @@ FieldSpec qualityField(const Context& context, const QString& edit, const QStrin
 
 }  // namespace
 
-XlxcPage::XlxcPage(Context& context, Form& mainWindow) : Page(context, mainWindow) {
+const PageInfo XlxcPage::kInfo{4, "XLXC", "XL / XC", 110};
+
+XlxcPage::XlxcPage(const PageSite& site) : Page(site) {
   createControls();
   installHandlers();
   installFieldTable();
@@ -119,18 +121,18 @@ void XlxcPage::installFieldTable() {
 }
 
 void XlxcPage::installReformatSteps() {
-  context().addReformatStep(8, [this] {
+  context().addReformatStep(ReformatRow::ReactanceInductorFrequency, [this] {
     const double F = read("XL_E_F");
     put("XL_E_F", F, kHz);
     XL_F_Berechnung(F);
   });
-  context().addReformatStep(9, [this] { put("XL_E_L", read("XL_E_L"), kHenry); });
-  context().addReformatStep(10, [this] {
+  context().addReformatStep(ReformatRow::ReactanceInductance, [this] { put("XL_E_L", read("XL_E_L"), kHenry); });
+  context().addReformatStep(ReformatRow::ReactanceCapacitorFrequency, [this] {
     const double F = read("XC_E_F");
     put("XC_E_F", F, kHz);
     XC_F_Berechnung(F);
   });
-  context().addReformatStep(11, [this] { put("XC_E_C", read("XC_E_C"), kFarad); });
+  context().addReformatStep(ReformatRow::ReactanceCapacitance, [this] { put("XC_E_C", read("XC_E_C"), kFarad); });
 }
 
 int XlxcPage::selectedXL() const { return form().radioGroup("XLXC_RG_XL").itemIndex(); }

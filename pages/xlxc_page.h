@@ -11,7 +11,8 @@ namespace korvan {
 // resistance R.
 class XlxcPage : public Page {
  public:
-  XlxcPage(Context& context, Form& mainWindow);
+  explicit XlxcPage(const PageSite& site);
+  static const PageInfo kInfo;
 
   void XL_F_Berechnung(double Zahl);
   void XL_L_Berechnung(double Zahl);

@@ -169,8 +169,8 @@ class ViWindow {
   Context& context_;
   const ViWindowKind& kind_;
   Form form_;
-  FieldSpec levelSpec_;
-  FieldSpec powerSpec_;
+  FieldRow levelSpec_;
+  FieldRow powerSpec_;
   std::function<void()> pageRoutine_;
 };
 

@@ -13,6 +13,8 @@
 #include "binder.h"
 #include "db_page.h"
 #include "program.h"
+#include "registry.h"
+#include "views.h"
 
 namespace korvan::gui {
 
@@ -114,7 +116,8 @@ QWidget* subPage(Binder& b, const DbRatioSubPage& sub, const SubPageTexts& texts
 
 }  // namespace
 
-void buildDbView(QWidget* container, Program& program) {
+template <>
+void buildPageView<DbPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* layout = new QVBoxLayout(container);
   QWidget* power = subPage(b, DbPage::kPower,

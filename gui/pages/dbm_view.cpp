@@ -8,10 +8,13 @@
 #include "binder.h"
 #include "field_edit.h"
 #include "program.h"
+#include "registry.h"
+#include "views.h"
 
 namespace korvan::gui {
 
-void buildDbmView(QWidget* container, Program& program) {
+template <>
+void buildPageView<DbmPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);
 

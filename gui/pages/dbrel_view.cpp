@@ -9,6 +9,8 @@
 
 #include "binder.h"
 #include "program.h"
+#include "registry.h"
+#include "views.h"
 
 namespace korvan::gui {
 
@@ -72,7 +74,8 @@ QGroupBox* converter(Binder& b, const QString& caption, const QString& signText,
 
 }  // namespace
 
-void buildDbrelView(QWidget* container, Program& program) {
+template <>
+void buildPageView<DbrelPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);
   auto* group = new QGroupBox(QStringLiteral(" dB relativ "));

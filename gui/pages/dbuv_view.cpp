@@ -8,10 +8,13 @@
 
 #include "binder.h"
 #include "program.h"
+#include "registry.h"
+#include "views.h"
 
 namespace korvan::gui {
 
-void buildDbuvView(QWidget* container, Program& program) {
+template <>
+void buildPageView<DbuvPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);
 

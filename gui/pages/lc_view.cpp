@@ -9,6 +9,8 @@
 #include "binder.h"
 #include "field_edit.h"
 #include "program.h"
+#include "registry.h"
+#include "views.h"
 
 namespace korvan::gui {
 
@@ -89,7 +91,8 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
 
 }  // namespace
 
-void buildLcView(QWidget* container, Program& program) {
+template <>
+void buildPageView<LcPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);
 

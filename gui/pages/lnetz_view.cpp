@@ -8,6 +8,8 @@
 
 #include "binder.h"
 #include "program.h"
+#include "registry.h"
+#include "views.h"
 
 namespace korvan::gui {
 
@@ -76,7 +78,8 @@ QGroupBox* outputs(Binder& b) {
 
 }  // namespace
 
-void buildLNetzView(QWidget* container, Program& program) {
+template <>
+void buildPageView<LNetzPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);
 

@@ -16,7 +16,7 @@ class FieldLeave : public ::testing::Test {
     form.add<Edit>("F").setText("previous");
   }
 
-  void install(FieldSpec spec) {
+  void install(FieldRow spec) {
     spec.edit = "F";
     spec.lower = "0";
     spec.upper = "1";

@@ -21,7 +21,7 @@ class FieldEntry : public ::testing::Test {
     form.add<Edit>("Out").setText("");
   }
 
-  void install(FieldSpec spec) {
+  void install(FieldRow spec) {
     spec.edit = "F";
     if (!spec.calculate) spec.calculate = [this](double v) { calculated.push_back(v); };
     installField(context, form, spec);

@@ -33,7 +33,7 @@ TEST(ReactancePageWithoutSelection, EntryOfFComponentOrXChangesOnlyThatFieldRAnd
     korvan::testing::FailingUi ui;
     Context context(ui, QLatin1Char(','));
     Form form("Form1", "", context.runner());
-    XlxcPage page(context, form);
+    XlxcPage page(PageSite{context, form, {}});
     for (const char* edit : {"XL_E_F", "XL_E_L", "XL_E_X", "XC_E_F", "XC_E_C", "XC_E_X"})
       EXPECT_TRUE(form.edit(edit).enabled()) << edit;
 

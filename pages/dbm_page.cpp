@@ -16,11 +16,19 @@ double rmsOfPeakToPeak(double Uss) { return Uss / kTwoRootTwo; }
 double powerOfRms(double Ueff, double R) { return Ueff * Ueff / R; }
 }  // namespace dbm
 
+namespace {
+const QString kLevel = QStringLiteral("dBm_E_dB");
+const QString kPower = QStringLiteral("dBm_E_lin");
+const QString kRms = QStringLiteral("dBm_E_Ueff");
+const QString kPeakToPeak = QStringLiteral("dBm_E_Uss");
+const QString kImpedance = QStringLiteral("dBm_E_R");
+}  // namespace
+
 const PageInfo DbmPage::kInfo{2, "dBm", "dBm", 90};
 
 DbmPage::DbmPage(const PageSite& site) : Page(site) {
   declareFields({
-      {.edit = "dBm_E_dB",
+      {.edit = kLevel,
        .text = "100",
        .hint = "Leistungspegels in dBm",
        .unit = " dBm",
@@ -28,7 +36,7 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .lower = "-174",
        .upper = "320",
        .calculate = [this](double L) { levelEntered(L); }},
-      {.edit = "dBm_E_lin",
+      {.edit = kPower,
        .text = "10",
        .hint = "Leistungspegels in Watt",
        .unit = "W",
@@ -36,7 +44,7 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .upper = "7e+26",
        .rewriteInForm = true,
        .calculate = [this](double P) { dbm_lin_Berechnung(P); }},
-      {.edit = "dBm_E_Ueff",
+      {.edit = kRms,
        .text = "100",
        .hint = "Spannungspegel in Effektivwert",
        .unit = "V",
@@ -44,7 +52,7 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .upper = "1e+27",
        .rewriteInForm = true,
        .calculate = [this](double U) { dbm_Ueff_Berechnung(U); }},
-      {.edit = "dBm_E_Uss",
+      {.edit = kPeakToPeak,
        .text = "100",
        .hint = "Spannungspegel in Spitze-Spitzewert",
        .unit = "V",
@@ -52,7 +60,7 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .upper = "1e+27",
        .rewriteInForm = true,
        .calculate = [this](double U) { dbm_Uss_Berechnung(U); }},
-      {.edit = "dBm_E_R",
+      {.edit = kImpedance,
        .text = "50",
        .hint = "Eingabe der Systemimpedanz",
        .unit = kOhm,
@@ -61,44 +69,44 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .rewriteInForm = true,
        .calculate = [this](double R) { dbm_R_Berechnung(R); }},
   });
-  declareReformat(ReformatRow::DbmImpedance, {"dBm_E_R"}, [this] { dbm_R_Berechnung(read("dBm_E_R")); });
-  declareReformat(ReformatRow::DbmPower, {"dBm_E_lin"});
+  declareReformat(ReformatRow::DbmImpedance, {kImpedance}, [this] { dbm_R_Berechnung(read(kImpedance)); });
+  declareReformat(ReformatRow::DbmPower, {kPower});
 }
 
 void DbmPage::levelEntered(double L) {
-  const double R = read("dBm_E_R");
-  put("dBm_E_lin", dbm::powerOfLevel(L));
-  put("dBm_E_Ueff", dbm::rmsVoltageOfLevel(L, R));
-  put("dBm_E_Uss", dbm::peakToPeakOfRms(dbm::rmsVoltageOfLevel(L, R)));
-  put("dBm_E_dB", L);
+  const double R = read(kImpedance);
+  put(kPower, dbm::powerOfLevel(L));
+  put(kRms, dbm::rmsVoltageOfLevel(L, R));
+  put(kPeakToPeak, dbm::peakToPeakOfRms(dbm::rmsVoltageOfLevel(L, R)));
+  put(kLevel, L);
 }
 
 void DbmPage::dbm_lin_Berechnung(double P) {
-  const double R = read("dBm_E_R");
-  put("dBm_E_dB", dbm::levelOfPower(P));
-  putLeadingBlank("dBm_E_Ueff", dbm::rmsVoltage(P, R));
-  putLeadingBlank("dBm_E_Uss", dbm::peakToPeakOfRms(dbm::rmsVoltage(P, R)));
+  const double R = read(kImpedance);
+  put(kLevel, dbm::levelOfPower(P));
+  putLeadingBlank(kRms, dbm::rmsVoltage(P, R));
+  putLeadingBlank(kPeakToPeak, dbm::peakToPeakOfRms(dbm::rmsVoltage(P, R)));
 }
 
 void DbmPage::dbm_R_Berechnung(double R) {
-  const double P = read("dBm_E_lin");
-  put("dBm_E_Ueff", dbm::rmsVoltage(R, P));
-  put("dBm_E_Uss", dbm::peakToPeakOfRms(dbm::rmsVoltage(R, P)));
+  const double P = read(kPower);
+  put(kRms, dbm::rmsVoltage(R, P));
+  put(kPeakToPeak, dbm::peakToPeakOfRms(dbm::rmsVoltage(R, P)));
 }
 
 void DbmPage::dbm_Ueff_Berechnung(double U) {
-  const double P = dbm::powerOfRms(U, read("dBm_E_R"));
-  putLeadingBlank("dBm_E_lin", P);
-  putLeadingBlank("dBm_E_Uss", dbm::peakToPeakOfRms(U));
-  put("dBm_E_dB", dbm::levelOfPower(P));
+  const double P = dbm::powerOfRms(U, read(kImpedance));
+  putLeadingBlank(kPower, P);
+  putLeadingBlank(kPeakToPeak, dbm::peakToPeakOfRms(U));
+  put(kLevel, dbm::levelOfPower(P));
 }
 
 void DbmPage::dbm_Uss_Berechnung(double U) {
   const double Ueff = dbm::rmsOfPeakToPeak(U);
-  const double P = dbm::powerOfRms(Ueff, read("dBm_E_R"));
-  putLeadingBlank("dBm_E_lin", P);
-  putLeadingBlank("dBm_E_Ueff", Ueff);
-  put("dBm_E_dB", dbm::levelOfPower(P));
+  const double P = dbm::powerOfRms(Ueff, read(kImpedance));
+  putLeadingBlank(kPower, P);
+  putLeadingBlank(kRms, Ueff);
+  put(kLevel, dbm::levelOfPower(P));
 }
 
 }  // namespace korvan

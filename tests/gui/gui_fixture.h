@@ -6,32 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
 #include "main_window.h"
-#include "program.h"
-#include "recording_ui.h"
-#include "ui.h"
+#include "program_fixture.h"
 
 namespace korvan::gui::testing {
 
-class GuiFixture : public ::testing::Test {
+class GuiFixture : public korvan::testing::ProgramFixture {
  protected:
+  // The main window's view exists before the program starts, as in the program.
+  GuiFixture() : ProgramFixture(korvan::testing::StartProgram::Later) {}
+
   void SetUp() override {
-    ProgramSetup setup;
-    setup.separator = QLatin1Char(',');
-    setup.settingsFolder = settings.path();
-    program = std::make_unique<Program>(ui, setup);
-    window = std::make_unique<MainWindow>(*program);
-    program->start();
+    window = std::make_unique<MainWindow>(program());
+    program().start();
   }
-  void TearDown() override {
-    window.reset();
-    program.reset();
-  }
+  void TearDown() override { window.reset(); }
 
   template <typename W>
   W* find(const QString& name) const {
@@ -46,9 +38,6 @@ class GuiFixture : public ::testing::Test {
     widget->grab().save(folder + "/" + name + ".png");
   }
 
-  QTemporaryDir settings;
-  korvan::testing::RecordingUi ui;
-  std::unique_ptr<Program> program;
   std::unique_ptr<MainWindow> window;
 };
 

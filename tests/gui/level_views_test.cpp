@@ -31,11 +31,11 @@ TEST_F(GuiFixture, LevelPagesShowEveryEdit) {
       {3, {"dBuV_E_dB", "dBuV_E_Ueff", "dBuV_E_Uss", "dBuV_E_R", "dBuV_E_dBm", "dBuV_E_lin"}},
   };
   for (const auto& page : pages) {
-    selectTab(*program, page.tab);
+    selectTab(program(), page.tab);
     for (const QString& name : page.edits) {
       auto* edit = find<QLineEdit>(name);
       ASSERT_NE(edit, nullptr) << name.toStdString();
-      EXPECT_EQ(edit->text(), program->mainWindow().edit(name).text()) << name.toStdString();
+      EXPECT_EQ(edit->text(), program().mainWindow().edit(name).text()) << name.toStdString();
     }
   }
   EXPECT_TRUE(find<QLineEdit>("dBrelU_E_p20dB")->isReadOnly());
@@ -43,20 +43,20 @@ TEST_F(GuiFixture, LevelPagesShowEveryEdit) {
 }
 
 TEST_F(GuiFixture, DbPageSubPagesFollowTheModel) {
-  selectTab(*program, 0);
+  selectTab(program(), 0);
   auto* tabs = find<QTabWidget>("PageControl2");
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->tabText(0), "Leistung");
   EXPECT_EQ(tabs->tabText(1), "Spannung");
   tabs->setCurrentIndex(1);
-  EXPECT_EQ(program->mainWindow().pageControl("PageControl2").pageIndex(), 1);
+  EXPECT_EQ(program().mainWindow().pageControl("PageControl2").pageIndex(), 1);
 }
 
 TEST_F(GuiFixture, LeavingTheDbFieldUpdatesFactorAndLabel) {
   window->activateWindow();
   QApplication::setActiveWindow(window.get());
-  selectTab(*program, 0);
-  program->mainWindow().pageControl("PageControl2").select(1);
+  selectTab(program(), 0);
+  program().mainWindow().pageControl("PageControl2").select(1);
   auto* dB = find<QLineEdit>("db_U_a_dB");
   auto* factor = find<QLineEdit>("dB_U_a_lin");
   auto* input = find<QLineEdit>("dB_U_E_Uin");
@@ -74,21 +74,21 @@ TEST_F(GuiFixture, LeavingTheDbFieldUpdatesFactorAndLabel) {
   EXPECT_EQ(factor->text(), "0,501");
   EXPECT_EQ(dB->text(), "-6,000 dB");
   EXPECT_EQ(gain->text(), QStringLiteral("Dämpfung"));
-  EXPECT_TRUE(ui.boxes.isEmpty());
-  EXPECT_TRUE(ui.reports.isEmpty());
+  EXPECT_TRUE(boxes().isEmpty());
+  EXPECT_TRUE(reports().isEmpty());
   screenshot(window.get(), "db_page_voltage");
-  program->mainWindow().pageControl("PageControl2").select(0);
+  program().mainWindow().pageControl("PageControl2").select(0);
   screenshot(window.get(), "db_page_power");
 }
 
 TEST_F(GuiFixture, LevelPagesScreenshots) {
-  selectTab(*program, 1);
-  Form& main = program->mainWindow();
+  selectTab(program(), 1);
+  Form& main = program().mainWindow();
   main.edit("dBrelU_E_0dB").setUserText("775m");
   main.edit("dBrelU_E_0dB").pressEnter();
   EXPECT_EQ(find<QLineEdit>("dBrelU_E_p1dB")->text(), "869,564 mV");
   screenshot(window.get(), "dbrel_page");
-  selectTab(*program, 3);
+  selectTab(program(), 3);
   screenshot(window.get(), "dbuv_page");
 }
 

@@ -32,8 +32,8 @@ class LNetzView : public GuiFixture {
  protected:
   void SetUp() override {
     GuiFixture::SetUp();
-    program->mainWindow().pageControl("PageControl1").select(11);
-    program->form("Form3").radioGroup("RG_Nachkomma").select(1);
+    program().mainWindow().pageControl("PageControl1").select(11);
+    program().form("Form3").radioGroup("RG_Nachkomma").select(1);
     for (const auto& [name, text] : {std::pair{"L_E_F", "10M"},
                                      {"L_E_Z1", "470"},
                                      {"L_E_Z1j", "0"},
@@ -71,7 +71,7 @@ TEST_F(LNetzView, UIButtonOpensTheWindowWithAlignedListing) {
   EXPECT_FALSE(uiWindow->isModal());
   EXPECT_EQ(uiWindow->windowTitle(), QStringLiteral("Rivezod                    U und I im L-Netzwerk"));
   // Placed to the right of the main window.
-  EXPECT_EQ(uiWindow->pos().x(), program->mainWindow().left() + program->mainWindow().width() + 10);
+  EXPECT_EQ(uiWindow->pos().x(), program().mainWindow().left() + program().mainWindow().width() + 10);
 
   auto* listing = uiWindow->findChild<QPlainTextEdit*>("L_M_UI");
   ASSERT_NE(listing, nullptr);
@@ -101,16 +101,16 @@ TEST_F(LNetzView, UIButtonOpensTheWindowWithAlignedListing) {
 
 TEST_F(LNetzView, EveryWindowOfTheFamilyOpensAndCloses) {
   for (const QString name : {"Form4", "Form5", "Form6", "Form7", "Form8"}) {
-    program->form(name).show();
+    program().form(name).show();
     QWidget* w = topLevel(name);
     ASSERT_NE(w, nullptr) << name.toStdString();
     EXPECT_TRUE(w->isVisible());
     screenshot(w, "window_" + name);
     w->close();
-    EXPECT_FALSE(program->form(name).shown());
+    EXPECT_FALSE(program().form(name).shown());
   }
-  program->form("Form6").show();
-  program->mainWindow().pageControl("PageControl1").select(2);
+  program().form("Form6").show();
+  program().mainWindow().pageControl("PageControl1").select(2);
   EXPECT_FALSE(topLevel("Form6")->isVisible());
 }
 

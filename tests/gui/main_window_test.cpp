@@ -1,10 +1,13 @@
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "gui_fixture.h"
+#include "help_window.h"
 
 using namespace korvan;
 using namespace korvan::gui;
@@ -12,41 +15,63 @@ using namespace korvan::gui::testing;
 
 namespace {
 
-TEST_F(GuiFixture, StartsWithFifteenTabsAndTheCaption) {
+// The title of the help topic of a context; empty when there is none.
+QString helpTopicTitle(int context) {
+  if (!HelpWindow::hasTopic(context)) return {};
+  QFile file(QStringLiteral(":/help/%1.html").arg(context));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto match =
+      QRegularExpression(QStringLiteral("<title>([^<]*)</title>")).match(QString::fromUtf8(file.readAll()));
+  return match.captured(1);
+}
+
+TEST_F(GuiFixture, StartsShownWithTheCaptionAndAFixedSize) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Rivezod       Korvan Version 3.6"));
-  const QStringList expected = {"dB",
-                                "dB rel.",
-                                "dBm",
-                                "dBµV",
-                                "XL / XC",
-                                "R-L-C Netz",
-                                "LC-Schwingkreis",
-                                "RC-Glieder",
-                                "PI / T Att",
-                                "Par-/Ser-Trans.",
-                                "R - Anpassnetzwerk",
-                                "L - Anpassnetzwerk",
-                                "Pi - Anpassnetzwerk",
-                                "T - Anpassnetzwerk",
-                                "VSWR, RL, r"};
-  for (int i = 0; i < expected.size(); ++i) {
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+}
+
+// Each page of the model has its tab on screen, and F1 on it opens the
+// help topic about that page.
+TEST_F(GuiFixture, EveryTabIsShownAndF1OpensItsTopic) {
+  PageControl& pages = program().mainWindow().pageControl("PageControl1");
+  ASSERT_FALSE(pages.pages().isEmpty());
+  for (int i = 0; i < pages.pages().size(); ++i) {
+    const QString caption = pages.pages()[i];
     auto* tab = find<QAbstractButton>(QStringLiteral("tab%1").arg(i));
     ASSERT_NE(tab, nullptr) << i;
-    EXPECT_EQ(tab->text(), expected[i]);
+    EXPECT_EQ(tab->text(), caption);
+    pages.select(i);
+    program().helpKey();
+    ASSERT_EQ(helpContexts().size(), i + 1);
+    EXPECT_EQ(helpTopicTitle(helpContexts().back()), caption) << helpContexts().back();
   }
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());  // fixed size
+}
+
+// The help label of each voltage-and-current window opens the topic
+// about that window.
+TEST_F(GuiFixture, EveryVoltageAndCurrentWindowsHelpOpensItsTopic) {
+  for (const char* name : {"Form4", "Form5", "Form6", "Form7", "Form8"}) {
+    Form& viWindow = program().form(name);
+    QList<Control*> helpLabels;
+    for (const auto& control : viWindow.controls())
+      if (control->kind() == ControlKind::Label && control->onClick) helpLabels << control.get();
+    ASSERT_EQ(helpLabels.size(), 1) << name;
+    helpLabels[0]->click();
+    ASSERT_FALSE(helpContexts().isEmpty());
+    EXPECT_EQ(helpTopicTitle(helpContexts().back()), viWindow.label("Label1").caption()) << name;
+  }
 }
 
 TEST_F(GuiFixture, PagesAreBuiltWhenFirstShown) {
   EXPECT_EQ(find<QLineEdit>("dBm_E_dB"), nullptr);
   QTest::mouseClick(find<QAbstractButton>("tab2"), Qt::LeftButton);
-  EXPECT_EQ(program->mainWindow().pageControl("PageControl1").pageIndex(), 2);
+  EXPECT_EQ(program().mainWindow().pageControl("PageControl1").pageIndex(), 2);
   EXPECT_NE(find<QLineEdit>("dBm_E_dB"), nullptr);
 }
 
 TEST_F(GuiFixture, TypingAndEnterRunTheDbmPage) {
-  program->mainWindow().pageControl("PageControl1").select(2);
+  program().mainWindow().pageControl("PageControl1").select(2);
   auto* level = find<QLineEdit>("dBm_E_dB");
   auto* power = find<QLineEdit>("dBm_E_lin");
   auto* impedance = find<QLineEdit>("dBm_E_R");
@@ -60,33 +85,33 @@ TEST_F(GuiFixture, TypingAndEnterRunTheDbmPage) {
   QTest::keyClick(level, Qt::Key_Return);
   EXPECT_EQ(level->text(), QStringLiteral("1,500 dBm"));
   EXPECT_EQ(power->text(), QStringLiteral("1,413 mW"));
-  EXPECT_TRUE(ui.boxes.isEmpty());
+  EXPECT_TRUE(boxes().isEmpty());
   screenshot(window.get(), "dbm_page");
 }
 
 TEST_F(GuiFixture, BadInputShowsTheBoxAndRestoresTheField) {
-  program->mainWindow().pageControl("PageControl1").select(2);
+  program().mainWindow().pageControl("PageControl1").select(2);
   auto* level = find<QLineEdit>("dBm_E_dB");
   const QString before = level->text();
   level->selectAll();
   QTest::keyClicks(level, "abc");
   QTest::keyClick(level, Qt::Key_Return);
-  ASSERT_EQ(ui.boxes.size(), 1);
-  EXPECT_EQ(ui.boxes[0], QStringLiteral("ungültige Eingabe \"abc\""));
+  ASSERT_EQ(boxes().size(), 1);
+  EXPECT_EQ(boxes()[0], QStringLiteral("ungültige Eingabe \"abc\""));
   EXPECT_EQ(level->text(), before);
 }
 
 TEST_F(GuiFixture, HelpButtonAndF1OpenTheTopicOfTheTab) {
-  program->mainWindow().pageControl("PageControl1").select(4);
+  program().mainWindow().pageControl("PageControl1").select(4);
   QTest::mouseClick(find<QPushButton>("B_Hilfe"), Qt::LeftButton);
-  program->mainWindow().pageControl("PageControl1").select(1);
-  program->helpKey();
-  EXPECT_EQ(ui.help, (QList<int>{110, 80}));
+  program().mainWindow().pageControl("PageControl1").select(1);
+  program().helpKey();
+  EXPECT_EQ(helpContexts(), (QList<int>{110, 80}));
 }
 
 TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
   QTest::mouseClick(find<QPushButton>("Button6"), Qt::LeftButton);
-  Form& options = program->form("Form3");
+  Form& options = program().form("Form3");
   EXPECT_TRUE(options.shown());
   QWidget* dialog = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -102,7 +127,7 @@ TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
 
 TEST_F(GuiFixture, FertigClosesTheProgram) {
   QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton);
-  EXPECT_TRUE(program->closed());
+  EXPECT_TRUE(program().closed());
   EXPECT_FALSE(window->isVisible());
 }
 

@@ -26,7 +26,7 @@ void typeAndEnter(QLineEdit* edit, const char* text) {
 }
 
 TEST_F(GuiFixture, ReactancePageShowsEveryFieldAndItsPictures) {
-  program->mainWindow().pageControl("PageControl1").select(4);
+  program().mainWindow().pageControl("PageControl1").select(4);
   for (const char* name : {"XL_E_F", "XL_E_L", "XL_E_X", "XL_E_Z", "XL_E_Q", "XL_E_R", "XC_E_F", "XC_E_C", "XC_E_X",
                            "XC_E_Z", "XC_E_Q", "XC_E_R"})
     EXPECT_NE(find<QLineEdit>(name), nullptr) << name;
@@ -46,13 +46,13 @@ TEST_F(GuiFixture, ReactancePageShowsEveryFieldAndItsPictures) {
   typeAndEnter(find<QLineEdit>("XL_E_L"), "1u");
   typeAndEnter(find<QLineEdit>("XL_E_F"), "1M");
   EXPECT_EQ(find<QLineEdit>("XL_E_X")->text(), QStringLiteral("6,283 \u2126"));
-  EXPECT_TRUE(ui.boxes.isEmpty());
-  EXPECT_TRUE(ui.reports.isEmpty());
+  EXPECT_TRUE(boxes().isEmpty());
+  EXPECT_TRUE(reports().isEmpty());
   screenshot(window.get(), "xlxc_page");
 }
 
 TEST_F(GuiFixture, LcPageShowsThePictureAndRowsOfTheChosenCircuit) {
-  program->mainWindow().pageControl("PageControl1").select(6);
+  program().mainWindow().pageControl("PageControl1").select(6);
   for (const char* infix : {"R", "P"}) {
     for (const char* picture : {"LC", "RLC", "RLCR"}) {
       const QString name = QStringLiteral("LC_I_%1_%2").arg(infix, picture);
@@ -75,7 +75,7 @@ TEST_F(GuiFixture, LcPageShowsThePictureAndRowsOfTheChosenCircuit) {
   typeAndEnter(find<QLineEdit>("LC_E_R_L"), "1u");
   typeAndEnter(find<QLineEdit>("LC_E_R_Q"), "100");
   EXPECT_EQ(find<QLineEdit>("LC_E_R_R")->text(), QStringLiteral("628,319 m\u2126"));
-  program->mainWindow().radioGroup("LC_RG_P_Schaltung").select(2);
+  program().mainWindow().radioGroup("LC_RG_P_Schaltung").select(2);
   EXPECT_TRUE(find<PictureWidget>("LC_I_P_RLCR")->isVisible());
   EXPECT_TRUE(find<QLineEdit>("LC_E_P_RL")->isVisible());
   screenshot(window.get(), "lc_page");
@@ -85,7 +85,7 @@ TEST_F(GuiFixture, LcPageShowsThePictureAndRowsOfTheChosenCircuit) {
   EXPECT_FALSE(find<QLineEdit>("LC_E_R_Rs")->isVisible());
   EXPECT_FALSE(find<QLabel>("Label64")->isVisible());
   EXPECT_EQ(find<QLabel>("Label23")->text(), QStringLiteral("QL"));
-  EXPECT_TRUE(ui.boxes.isEmpty());
+  EXPECT_TRUE(boxes().isEmpty());
 }
 
 }  // namespace

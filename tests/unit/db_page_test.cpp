@@ -176,59 +176,6 @@ TEST_F(DbPageTest, UnreadableFieldsEndTheCalculation) {
                                     "'' ist kein gültiger Gleitkommawert", "Gleitkommaüberlauf"}));
 }
 
-struct MessageCase {
-  const char* field;
-  const char* typed;
-  const char* message;
-};
-
-TEST_F(DbPageTest, EnterRefusesWithTheFieldsOwnMessages) {
-  enter("dB_U_E_Uin", "1");
-  enter("db_U_a_dB", "6");
-  enter("db_P_E_Pin", "1");
-  enter("db_P_a_dB", "3");
-  const QStringList before = {text("dB_U_E_Uin"), text("db_U_a_dB"), text("dB_U_a_lin"), text("dB_U_E_Uout"),
-                              text("db_P_E_Pin"), text("db_P_a_dB"), text("db_P_a_lin"), text("db_P_E_Pout")};
-  const MessageCase cases[] = {
-      {"db_U_a_dB", "299",
-       "Die eingegebene Zahl299 dB ist nicht richtig !\r\r        zulässiger Bereich:-298 bis 298 dB"},
-      {"db_P_a_dB", "-298,5",
-       "Die eingegebene Zahl-298,5 dB ist nicht richtig !\r\r        zulässiger Bereich:-298 bis 298 dB"},
-      {"db_U_a_dB", "", "Die eingegebene Zahl  ist keine Gleitkommazahl !"},
-      {"db_U_a_dB", "6,0,", "Die eingegebene Zahl6,0,  ist keine Gleitkommazahl !"},
-      {"dB_U_a_lin", "", "Die eingegebene Zahl  ist keine Gleitkommazahl !"},
-      {"db_P_a_lin", "k", "Die eingegebene Zahlk  ist keine Gleitkommazahl !"},
-      {"dB_U_a_lin", "8,1e14",
-       "Die eingegebene Zahl8,1e14 ist nicht richtig !\r\r        zulässiger Bereich:129e-13 bis 8e+14 "},
-      {"dB_U_a_lin", "128e-13",
-       "Die eingegebene Zahl128e-13 ist nicht richtig !\r\r        zulässiger Bereich:129e-13 bis 8e+14 "},
-      {"db_P_a_lin", "0",
-       "Die eingegebene Zahl0 ist nicht richtig !\r\r        zulässiger Bereich:1585e-27 bis 631e27"},
-      {"db_P_a_lin", "632e27",
-       "Die eingegebene Zahl632e27 ist nicht richtig !\r\r        zulässiger Bereich:1585e-27 bis 631e27"},
-      {"dB_U_E_Uin", "2T",
-       "Die Eingabe \"2T\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-12 bis 1e12"},
-      {"db_P_E_Pin", "abc", "ungültige Eingabe \"abc\""},
-  };
-  for (const MessageCase& c : cases) {
-    enter(c.field, QString::fromUtf8(c.typed));
-    ASSERT_FALSE(boxes().isEmpty()) << c.field << " " << c.typed;
-    EXPECT_EQ(boxes().last(), QString::fromUtf8(c.message));
-  }
-  EXPECT_EQ(boxes().size(), std::size(cases));
-  // An empty input field does nothing at all.
-  enter("dB_U_E_Uin", "");
-  EXPECT_EQ(boxes().size(), std::size(cases));
-  EXPECT_EQ(text("dB_U_E_Uin"), "");
-  type("dB_U_E_Uin", "1");
-
-  const QStringList after = {text("dB_U_E_Uin"), text("db_U_a_dB"), text("dB_U_a_lin"), text("dB_U_E_Uout"),
-                             text("db_P_E_Pin"), text("db_P_a_dB"), text("db_P_a_lin"), text("db_P_E_Pout")};
-  EXPECT_EQ(after, (QStringList{"1", "6,00 dB", "2,00", "2,00 V", "1,00 W", "3,00 dB", "2,00", "2,00 W"}));
-  EXPECT_EQ(before.mid(1), after.mid(1));
-  EXPECT_TRUE(reports().isEmpty());
-}
-
 TEST_F(DbPageTest, LimitsThemselvesAreAccepted) {
   enter("dB_U_E_Uin", "1");
   enter("dB_U_a_lin", "129e-13");

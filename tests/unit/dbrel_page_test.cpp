@@ -112,38 +112,6 @@ TEST_F(DbrelPageTest, DisplayChangeRewritesTheVoltages) {
   EXPECT_TRUE(reports().isEmpty());
 }
 
-struct MessageCase {
-  const char* field;
-  const char* typed;
-  const char* lower;
-  const char* upper;
-};
-
-TEST_F(DbrelPageTest, OutOfRangeEntriesShowTheLimits) {
-  setUpConverters();
-  const QStringList before = texts(kStepTable + kConverters);
-  const MessageCase cases[] = {
-      {"dBrelU_E_0dB", "2Y", "1e-24", "1e24"},      {"dBrelU_E_0dB", "0", "1e-24", "1e24"},
-      {"dBrelU_E_pdB", "121", "0", "120"},          {"dBrelU_E_pdB", "-1", "0", "120"},
-      {"dBrelU_E_mdB", "-0,01", "0", "120"},        {"dBrelU_E_pUdB", "0", "1e-28", "1e28"},
-      {"dBrelU_E_pmdB", "0", "1e-28", "1e28"},      {"dBrelU_E_pmUdBo", "-1", "1e-28", "1e28"},
-      {"dBrelU_E_pmUdBu", "2E28", "1e-28", "1e28"}, {"dBrelU_E_mUdB", "0", "1e-28", "1e28"},
-  };
-  for (const MessageCase& c : cases) {
-    enter(c.field, c.typed);
-    ASSERT_FALSE(boxes().isEmpty()) << c.field << " " << c.typed;
-    EXPECT_EQ(boxes().last(), QString("Die Eingabe \"%1\" ist außerhalb des zulässigen Wertebereichs \r\r"
-                                      "zulässiger Wertebereich: %2 bis %3")
-                                  .arg(c.typed, c.lower, c.upper));
-    EXPECT_EQ(texts(kStepTable + kConverters), before) << c.field << " " << c.typed;
-  }
-  enter("dBrelU_E_pdB", "abc");
-  EXPECT_EQ(boxes().last(), "ungültige Eingabe \"abc\"");
-  enter("dBrelU_E_pdB", "");
-  EXPECT_EQ(boxes().size(), std::size(cases) + 1);
-  EXPECT_TRUE(reports().isEmpty());
-}
-
 // Fields typed into but not entered: the calculation stops at the failing
 // read or at a division by zero; earlier writes stay.
 TEST_F(DbrelPageTest, UnreadableOrZeroFieldsEndTheCalculation) {

@@ -48,50 +48,6 @@ TEST_F(DbuvPageTest, EnterComputesEveryOtherField) {
   EXPECT_TRUE(reports().isEmpty()) << reports().join("|").toStdString();
 }
 
-struct MessageCase {
-  const char* field;
-  const char* typed;
-  const char* message;
-};
-
-TEST_F(DbuvPageTest, RefusedEntriesShowTheirMessageAndChangeNothing) {
-  enter("dBuV_E_R", "50");
-  enter("dBuV_E_dB", "120");
-  const QStringList before = texts();
-  const MessageCase cases[] = {
-      {"dBuV_E_dB", "-71",
-       "Die eingegebene Zahl-71 dBuV ist nicht richtig !\r\r        zulässiger Bereich:-70 bis 320 dBuV"},
-      {"dBuV_E_dB", "320,01",
-       "Die eingegebene Zahl320,01 dBuV ist nicht richtig !\r\r        zulässiger Bereich:-70 bis 320 dBuV"},
-      {"dBuV_E_dB", "", "Die eingegebene Zahl  ist keine Gleitkommazahl !"},
-      {"dBuV_E_dB", "abc", "Die eingegebene Zahlabc  ist keine Gleitkommazahl !"},
-      {"dBuV_E_dBm", "291",
-       "Die Eingabe \"291\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: -277 bis 290"},
-      {"dBuV_E_dBm", "x", "ungültige Eingabe \"x\""},
-      {"dBuV_E_lin", "3e-21",
-       "Die Eingabe \"3e-21\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 4e-21 bis "
-       "1e+26"},
-      {"dBuV_E_R", "0",
-       "Die Eingabe \"0\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-24 bis 1e+12"},
-      {"dBuV_E_Ueff", "1e15",
-       "Die Eingabe \"1e15\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-14 bis "
-       "1e+14"},
-      {"dBuV_E_Uss", "1P",
-       "Die Eingabe \"1P\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-14 bis 9e14"},
-  };
-  for (const MessageCase& c : cases) {
-    enter(c.field, QString::fromUtf8(c.typed));
-    ASSERT_FALSE(boxes().isEmpty()) << c.field << " " << c.typed;
-    EXPECT_EQ(boxes().last(), QString::fromUtf8(c.message));
-    EXPECT_EQ(texts(), before) << c.field << " " << c.typed;
-  }
-  EXPECT_EQ(boxes().size(), std::size(cases));
-  // The standard fields ignore Enter when empty.
-  for (const char* name : {"dBuV_E_dBm", "dBuV_E_lin", "dBuV_E_R", "dBuV_E_Ueff", "dBuV_E_Uss"}) enter(name, "");
-  EXPECT_EQ(boxes().size(), std::size(cases));
-  EXPECT_TRUE(reports().isEmpty());
-}
-
 // A field read inside a calculation holds text that was typed but not
 // entered: the calculation stops there, earlier writes stay.
 TEST_F(DbuvPageTest, UnreadableOrZeroImpedanceEndsTheCalculation) {

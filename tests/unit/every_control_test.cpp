@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <random>
 
-#include "program.h"
-#include "recording_ui.h"
+#include "program_fixture.h"
 
 using namespace korvan;
 
@@ -57,6 +55,8 @@ void expectOnlyKnownReports(const QStringList& reports) {
   }
 }
 
+using EveryControl = korvan::testing::ProgramFixture;
+
 bool showsNonFinite(const Program& program) {
   for (Form* form : program.forms())
     for (const auto& control : form->controls())
@@ -65,14 +65,8 @@ bool showsNonFinite(const Program& program) {
   return false;
 }
 
-TEST(EveryControl, TakesHostileTextsEnterAndLeave) {
-  QTemporaryDir settings;
-  korvan::testing::RecordingUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = settings.path();
-  Program program(ui, setup);
-  program.start();
-  for (Form* form : program.forms()) {
+TEST_F(EveryControl, TakesHostileTextsEnterAndLeave) {
+  for (Form* form : program().forms()) {
     for (const auto& control : form->controls()) {
       auto* edit = dynamic_cast<Edit*>(control.get());
       if (!edit) continue;
@@ -80,23 +74,17 @@ TEST(EveryControl, TakesHostileTextsEnterAndLeave) {
         edit->setUserText(text);
         edit->pressEnter();
         edit->leave();
-        ASSERT_FALSE(showsNonFinite(program)) << edit->name().toStdString() << " <- " << text.left(20).toStdString();
+        ASSERT_FALSE(showsNonFinite(program())) << edit->name().toStdString() << " <- " << text.left(20).toStdString();
       }
     }
   }
-  EXPECT_GT(ui.boxes.size(), 500);
-  expectOnlyKnownReports(ui.reports);
+  EXPECT_GT(boxes().size(), 500);
+  expectOnlyKnownReports(reports());
 }
 
-TEST(EveryControl, RandomClicksSelectionsAndEntries) {
-  QTemporaryDir settings;
-  korvan::testing::RecordingUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = settings.path();
-  Program program(ui, setup);
-  program.start();
+TEST_F(EveryControl, RandomClicksSelectionsAndEntries) {
   std::vector<Control*> controls;
-  for (Form* form : program.forms())
+  for (Form* form : program().forms())
     for (const auto& control : form->controls())
       if (control->name() != "BitBtn2") controls.push_back(control.get());
 
@@ -126,9 +114,9 @@ TEST(EveryControl, RandomClicksSelectionsAndEntries) {
       default:
         control->click();
     }
-    ASSERT_FALSE(showsNonFinite(program)) << "step " << step << " " << control->name().toStdString();
+    ASSERT_FALSE(showsNonFinite(program())) << "step " << step << " " << control->name().toStdString();
   }
-  expectOnlyKnownReports(ui.reports);
+  expectOnlyKnownReports(reports());
 }
 
 }  // namespace

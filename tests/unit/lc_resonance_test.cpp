@@ -7,9 +7,7 @@
 #include <complex>
 
 #include "engtext.h"
-#include "program.h"
-#include "recording_ui.h"
-#include "ui.h"
+#include "program_fixture.h"
 
 using namespace korvan;
 
@@ -18,26 +16,15 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double kPi = 3.14159265358979323846;
 
-class LcCircuit : public ::testing::Test {
+class LcCircuit : public korvan::testing::ProgramFixture {
  protected:
-  LcCircuit() : program(ui, ProgramSetup{}) { program.start(); }
-
-  Form& main() { return program.mainWindow(); }
-  void enter(const QString& edit, const QString& text) {
-    main().edit(edit).setUserText(text);
-    main().edit(edit).pressEnter();
-  }
-  double value(const QString& edit) { return Zahleneingabe(main().edit(edit).text(), QLatin1Char(',')); }
   // Half a unit in the last shown place: the true value lies within this
   // distance of the value the field shows.
-  double roundingBound(const QString& edit) {
-    const QString text = main().edit(edit).text().trimmed();
-    const double mantissa = plainNumber(text.section(QLatin1Char(' '), 0, 0), QLatin1Char(','));
-    return std::fabs(value(edit) / mantissa) * 0.5e-3;
+  double roundingBound(const QString& name) const {
+    const QString shown = text(name).trimmed();
+    const double mantissa = plainNumber(shown.section(QLatin1Char(' '), 0, 0), QLatin1Char(','));
+    return std::fabs(value(name) / mantissa) * 0.5e-3;
   }
-
-  korvan::testing::RecordingUi ui;
-  Program program;
 };
 
 double omegaOf(double F) { return 2.0 * kPi * F; }
@@ -76,8 +63,8 @@ const ResonanceCase kCases[] = {
 TEST_F(LcCircuit, SeriesResonanceFrequencyCancelsTheReactance) {
   main().radioGroup("LC_RG_R_Auswahl").select(0);
   for (const ResonanceCase& c : kCases) {
-    enter("LC_E_R_L", c.L);
-    enter("LC_E_R_C", c.C);
+    enterPasted("LC_E_R_L", c.L);
+    enterPasted("LC_E_R_C", c.C);
     const double L = value("LC_E_R_L");
     const double C = value("LC_E_R_C");
     const auto reactance = [&](double F) { return seriesReactance(F, L, C); };
@@ -87,15 +74,15 @@ TEST_F(LcCircuit, SeriesResonanceFrequencyCancelsTheReactance) {
 }
 
 TEST_F(LcCircuit, SeriesInductanceAndCapacitanceMakeTheCircuitResonant) {
-  enter("LC_E_R_F", "7,1M");
+  enterPasted("LC_E_R_F", "7,1M");
   const double F = value("LC_E_R_F");
   main().radioGroup("LC_RG_R_Auswahl").select(1);
-  enter("LC_E_R_C", "330p");
+  enterPasted("LC_E_R_C", "330p");
   const double C = value("LC_E_R_C");
   EXPECT_TRUE(
       rootWithin([&](double L) { return seriesReactance(F, L, C); }, value("LC_E_R_L"), roundingBound("LC_E_R_L")));
   main().radioGroup("LC_RG_R_Auswahl").select(2);
-  enter("LC_E_R_L", "4,7µ");
+  enterPasted("LC_E_R_L", "4,7µ");
   const double L = value("LC_E_R_L");
   EXPECT_TRUE(
       rootWithin([&](double c) { return seriesReactance(F, L, c); }, value("LC_E_R_C"), roundingBound("LC_E_R_C")));
@@ -104,13 +91,13 @@ TEST_F(LcCircuit, SeriesInductanceAndCapacitanceMakeTheCircuitResonant) {
 TEST_F(LcCircuit, ParallelResonanceFrequencyMakesTheAdmittanceReal) {
   main().radioGroup("LC_RG_P_Auswahl").select(0);
   for (const ResonanceCase& c : kCases) {
-    enter("LC_E_P_L", c.L);
-    enter("LC_E_P_C", c.C);
-    ui.boxes.clear();
-    ui.reports.clear();
+    enterPasted("LC_E_P_L", c.L);
+    enterPasted("LC_E_P_C", c.C);
+    ui().boxes.clear();
+    ui().reports.clear();
     // The loss entry recomputes F with the loss as typed.
-    enter("LC_E_P_R", c.Rv);
-    ASSERT_TRUE(ui.shown().isEmpty()) << ui.shown().join(' ').toStdString();
+    enterPasted("LC_E_P_R", c.Rv);
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(' ').toStdString();
     const double L = value("LC_E_P_L");
     const double C = value("LC_E_P_C");
     const double Rv = Zahleneingabe(QString::fromUtf8(c.Rv), QLatin1Char(','));
@@ -136,14 +123,14 @@ TEST_F(LcCircuit, SeriesCircuitInTheSignalPathLosesWhatItsLossResistanceTakes) {
   main().radioGroup("LC_RG_R_Auswahl").select(0);
   main().radioGroup("LC_RG_R_Schaltung").select(1);
   for (const TransmissionCase& c : cases) {
-    enter("LC_E_R_Rs", c.Rs);
-    enter("LC_E_R_RL", c.RL);
-    enter("LC_E_R_L", c.L);
-    enter("LC_E_R_C", c.C);
-    ui.boxes.clear();
-    ui.reports.clear();
-    enter("LC_E_R_Q", c.QL);
-    ASSERT_TRUE(ui.shown().isEmpty()) << ui.shown().join(' ').toStdString();
+    enterPasted("LC_E_R_Rs", c.Rs);
+    enterPasted("LC_E_R_RL", c.RL);
+    enterPasted("LC_E_R_L", c.L);
+    enterPasted("LC_E_R_C", c.C);
+    ui().boxes.clear();
+    ui().reports.clear();
+    enterPasted("LC_E_R_Q", c.QL);
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(' ').toStdString();
 
     const double L = value("LC_E_R_L");
     const double C = value("LC_E_R_C");

@@ -96,7 +96,7 @@ struct PictureCase {
   const char* lowPassUnit;
 };
 
-class SeriesElementKind : public ProgramTest, public ::testing::WithParamInterface<PictureCase> {};
+class SeriesElementKind : public LNetzFixture, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(SeriesElementKind, ChoosesPictureAndUnit) {
   const PictureCase& c = GetParam();
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"470", "0", "50", "200", 1, "L_I_Hochc_sym", "L_I_Tiefh_sym", "F", "F"},
                       PictureCase{"50", "-200", "470", "0", 1, "L_I_Hoche_sym", "L_I_Tiefb_sym", "H", "H"}));
 
-using LNetzPageTest = ProgramTest;
+using LNetzPageTest = LNetzFixture;
 
 // A value with its prefix and unit, read back as the page shows it.
 double valueOf(const QString& text) { return Zahleneingabe(text, QLatin1Char(',')); }
@@ -236,7 +236,7 @@ struct FailureCase {
   QStringList written;
 };
 
-class ArithmeticFailure : public ProgramTest, public ::testing::WithParamInterface<FailureCase> {};
+class ArithmeticFailure : public LNetzFixture, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ArithmeticFailure, EndsTheRunAtTheFailingStep) {
   const FailureCase& c = GetParam();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "program_fixture.h"
+
 using namespace korvan;
 
 namespace {
@@ -35,6 +39,19 @@ TEST(SettingsFolder, ElsewhereBesideTheProgramOnlyWhenWritable) {
   EXPECT_EQ(chooseSettingsFolder(in), QStringLiteral("/opt/korvan"));
   in.programFolderWritable = false;
   EXPECT_EQ(chooseSettingsFolder(in), QStringLiteral("/home/a/.config/Marbek_Software/Korvan"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every test's program keeps its settings in a folder of its own.
+using TestProgram = korvan::testing::ProgramFixture;
+
+TEST_F(TestProgram, KeepsItsSettingsInItsOwnTemporaryFolder) {
+  ASSERT_FALSE(settingsFolder().isEmpty());
+  EXPECT_TRUE(QDir(settingsFolder()).exists());
+  EXPECT_EQ(program().iniPath(), settingsFolder());
 }
 
 }  // namespace

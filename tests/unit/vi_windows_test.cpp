@@ -1,92 +1,110 @@
-// The voltage-and-current window family: controls and texts of each
-// member, the power entry in W or dBm, the peak/RMS choice, showing and
-// hiding, and the re-formatting of the power text.
+// The voltage-and-current window family: placement, help, showing and
+// hiding, the power entry in W or dBm, the peak/RMS choice and the
+// re-formatting of the power text.
+
+#include "vi_windows.h"
 
 #include <cmath>
 
-#include "lnetz_fixture.h"
+#include "program_fixture.h"
 
 namespace korvan::test {
 namespace {
 
-struct Member {
+using korvan::testing::ProgramFixture;
+
+// The names by which the user reaches each window's controls.
+struct ViWindowControls {
   const char* form;
-  const char* caption;
-  const char* heading;
   const char* power;
-  const char* powerText;
-  const char* powerHint;
   const char* powerLabel;
-  const char* group;
-  const char* memo;
   const char* help;
-  int helpContext;
   const char* close;
 };
 
-const Member kMembers[] = {
-    {"Form4", "Rivezod          Spannung und Strom in Dämpfungsgliedern",
-     "Spannungen und Ströme in Pi / T-Dämpfungsgliedern", "PiT_E_P", "500",
-     "Größe der Ein- und Ausgangsimpedanz (Zin = Zout)", "PiT_L_Leistung", "PiT_RG_UsUeff", "PS_M_UI",
-     "LHilfe_UI_PiTNetz", 155, "Button1"},
-    {"Form5", "Rivezod                    U und I im R-Netzwerk", "Spannungen und Ströme im R-Netzwerk", "R_E_P", "500",
-     "Größe der Ein- und Ausgangsimpedanz (Zin = Zout)", "R_L_Leistung", "R_RG_UsUeff", "R_M_UI", "LHilfe_UI_RNetz",
-     165, "Button2"},
-    {"Form6", "Rivezod                    U und I im L-Netzwerk", "Spannungen und Ströme im L-Netzwerk", "L_E_P",
-     " 1000", "Eingabe der Eingangsleistung", "L_L_Leistung", "L_RG_UsUeff", "L_M_UI", "LHilfe_UI_LNetz", 185,
-     "Button1"},
-    {"Form7", "Rivezod                    U und I im Pi-Netzwerk", "Spannungen und Ströme im Pi-Netzwerk", "Pi_E_P",
-     "1000", "Eingabe der Eingangsleistung", "Pi_L_Leistung", "Pi_RG_UsUeff", "Pi_M_UI", "LHilfe_UI_PiNetz", 195,
-     "Button1"},
-    {"Form8", "Rivezod                    U und I im T-Netzwerk", "Spannungen und Ströme im T-Netzwerk", "T_E_P",
-     "1000", "Eingabe der Eingangsleistung", "T_L_Leistung", "T_RG_UsUeff", "T_M_UI", "LHilfe_UI_TNetz", 205,
-     "Button1"},
+const ViWindowControls kWindows[] = {
+    {"Form4", "PiT_E_P", "PiT_L_Leistung", "LHilfe_UI_PiTNetz", "Button1"},
+    {"Form5", "R_E_P", "R_L_Leistung", "LHilfe_UI_RNetz", "Button2"},
+    {"Form6", "L_E_P", "L_L_Leistung", "LHilfe_UI_LNetz", "Button1"},
+    {"Form7", "Pi_E_P", "Pi_L_Leistung", "LHilfe_UI_PiNetz", "Button1"},
+    {"Form8", "T_E_P", "T_L_Leistung", "LHilfe_UI_TNetz", "Button1"},
 };
 
-using ViWindowFamily = ProgramTest;
+using ViWindowFamily = ProgramFixture;
 
-TEST_F(ViWindowFamily, EveryMemberHasItsControlsAndTexts) {
-  const Form& mainWindow = main();
-  for (const Member& m : kMembers) {
-    SCOPED_TRACE(m.form);
-    Form& w = window(m.form);
-    EXPECT_EQ(w.caption(), QString::fromUtf8(m.caption));
-    EXPECT_EQ(w.label("Label1").caption(), QString::fromUtf8(m.heading));
-    EXPECT_EQ(w.edit(m.power).text(), QString::fromUtf8(m.powerText));
-    EXPECT_EQ(w.edit(m.power).hint(), QString::fromUtf8(m.powerHint));
-    EXPECT_EQ(w.label(m.powerLabel).caption(), QString::fromUtf8(m.powerLabel));
-    const RadioGroup& group = w.radioGroup(m.group);
-    EXPECT_EQ(group.items(), (QStringList{"Scheitelwerte (Us, Is)", "Effektivwerte (Ueff, Ieff)"}));
-    EXPECT_EQ(group.hint(), "Anzeige der Scheitelwerte oder der Effektivwerte der Bauelemente");
-    EXPECT_EQ(w.label(m.help).caption(), " Hilfe ");
-    EXPECT_EQ(w.button(m.close).caption(), "Schließen");
-    EXPECT_NE(w.find(QString::fromUtf8(m.memo)), nullptr);
-    // Created hidden, to the right of the main window.
-    EXPECT_FALSE(w.shown());
-    EXPECT_EQ(w.left(), mainWindow.left() + mainWindow.width() + 10);
-    EXPECT_EQ(w.top(), mainWindow.top());
+TEST_F(ViWindowFamily, CreatedHiddenBesideTheMainWindow) {
+  for (const ViWindowControls& w : kWindows) {
+    SCOPED_TRACE(w.form);
+    const Form& window = form(w.form);
+    EXPECT_FALSE(window.shown());
+    EXPECT_EQ(window.left(), main().left() + main().width() + 10);
+    EXPECT_EQ(window.top(), main().top());
   }
-  EXPECT_EQ(window("Form5").label("Label2").caption(), "L-Form                                     Pi- und T-Form ");
-  EXPECT_EQ(lWindow().picture("L_UI_Image1").hint(), "Schaltbild mit Spannungen und Strömen");
 }
 
-TEST_F(ViWindowFamily, HelpLabelAndCloseButtonAndTabChange) {
-  for (const Member& m : kMembers) {
-    SCOPED_TRACE(m.form);
-    Form& w = window(m.form);
-    w.label(m.help).click();
-    EXPECT_EQ(helpContexts().back(), m.helpContext);
-    w.show();
-    w.button(m.close).click();
-    EXPECT_FALSE(w.shown());
-    w.show();
-    w.onClose();
-    EXPECT_FALSE(w.shown());
-    w.show();
+// Each window's help names a topic of its own, none of a main-window tab.
+TEST_F(ViWindowFamily, HelpOpensOneTopicPerWindow) {
+  QList<int> tabContexts;
+  for (int tab = 0; tab < main().pageControl("PageControl1").pages().size(); ++tab)
+    tabContexts << Program::helpContextOfTab(tab);
+  QList<int> opened;
+  for (const ViWindowControls& w : kWindows) {
+    form(w.form).label(w.help).click();
+    ASSERT_EQ(helpContexts().size(), opened.size() + 1) << w.form;
+    const int context = helpContexts().back();
+    EXPECT_FALSE(opened.contains(context)) << w.form << " " << context;
+    EXPECT_FALSE(tabContexts.contains(context)) << w.form << " " << context;
+    opened << context;
   }
-  // Switching the main tab hides all five.
-  main().pageControl("PageControl1").select(3);
-  for (const Member& m : kMembers) EXPECT_FALSE(window(m.form).shown()) << m.form;
+}
+
+TEST_F(ViWindowFamily, CloseButtonWindowCloseAndTabChangeHide) {
+  for (const ViWindowControls& w : kWindows) {
+    SCOPED_TRACE(w.form);
+    Form& window = form(w.form);
+    window.show();
+    window.button(w.close).click();
+    EXPECT_FALSE(window.shown());
+    window.show();
+    window.onClose();
+    EXPECT_FALSE(window.shown());
+    window.show();
+  }
+  // Switching the main tab hides all five, whichever tab is chosen.
+  for (const int tab : {3, 0, 11}) {
+    main().pageControl("PageControl1").select(tab);
+    for (const ViWindowControls& w : kWindows) {
+      EXPECT_FALSE(form(w.form).shown()) << w.form << " tab " << tab;
+      form(w.form).show();
+    }
+  }
+}
+
+// Every window takes a power in W or dBm, refuses what is not one and
+// keeps its old power then.
+TEST_F(ViWindowFamily, EveryWindowsPowerEntryIsRefusedOrAccepted) {
+  setDecimals(2);
+  for (const ViWindowControls& w : kWindows) {
+    SCOPED_TRACE(w.form);
+    Form& window = form(w.form);
+    Edit& power = window.edit(w.power);
+    enter(power, "30 dBm");
+    EXPECT_EQ(power.text(), "30,00 dBm");
+    EXPECT_EQ(window.label(w.powerLabel).caption(), "1,00 W");
+    enter(power, "2Y");
+    EXPECT_EQ(
+        boxes().last(),
+        "Die Eingabe \"2Y\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: 1e-3 bis 1e24");
+    enter(power, "abc");
+    EXPECT_EQ(boxes().last(), "ungültige Eingabe \"abc\"");
+    EXPECT_EQ(power.text(), "30,00 dBm");
+    EXPECT_EQ(window.label(w.powerLabel).caption(), "1,00 W");
+    enter(power, "0.5");
+    EXPECT_EQ(power.text(), "500,00 mW");
+    EXPECT_EQ(window.label(w.powerLabel).caption(), "26,99 dBm");
+  }
+  EXPECT_EQ(boxes().size(), 2 * std::size(kWindows));
+  EXPECT_TRUE(reports().isEmpty()) << reports().join('|').toStdString();
 }
 
 struct PowerCase {
@@ -98,7 +116,7 @@ struct PowerCase {
   const char* box;    // nullptr: none
 };
 
-class PowerEntry : public ProgramTest, public ::testing::WithParamInterface<PowerCase> {};
+class PowerEntry : public ProgramFixture, public ::testing::WithParamInterface<PowerCase> {};
 
 TEST_P(PowerEntry, RewritesLabelsAndRunsThePageRoutineOnlyWhenAccepted) {
   const PowerCase& c = GetParam();

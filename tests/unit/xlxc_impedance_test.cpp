@@ -7,9 +7,7 @@
 #include <complex>
 
 #include "engtext.h"
-#include "program.h"
-#include "recording_ui.h"
-#include "ui.h"
+#include "program_fixture.h"
 
 using namespace korvan;
 
@@ -18,20 +16,12 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double kPi = 3.14159265358979323846;
 
-class ReactancePage : public ::testing::Test {
+// Every entry here is valid: no box and no error report may appear.
+class ReactancePage : public korvan::testing::ProgramFixture {
  protected:
-  ReactancePage() : program(ui, ProgramSetup{}) { program.start(); }
+  void TearDown() override { EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString(); }
 
-  Form& main() { return program.mainWindow(); }
-  void enter(const QString& edit, const QString& text) {
-    main().edit(edit).setUserText(text);
-    main().edit(edit).pressEnter();
-  }
-  double value(const QString& edit) { return Zahleneingabe(main().edit(edit).text(), QLatin1Char(',')); }
-  double quality(const QString& edit) { return plainNumber(main().edit(edit).text(), QLatin1Char(',')); }
-
-  korvan::testing::FailingUi ui;
-  Program program;
+  double quality(const QString& name) const { return plainNumber(text(name), QLatin1Char(',')); }
 };
 
 struct Case {
@@ -51,9 +41,9 @@ TEST_F(ReactancePage, InductorIsAnInductanceWithItsLossInSeries) {
   const Case cases[] = {{"1M", "1µ", "50"}, {"50", "2", "3"}, {"2,4G", "3,3n", "200"}, {"10k", "47m", "1"}};
   main().radioGroup("XLXC_RG_XL").select(2);
   for (const Case& c : cases) {
-    enter("XL_E_Q", c.Q);
-    enter("XL_E_L", c.component);
-    enter("XL_E_F", c.F);
+    enterPasted("XL_E_Q", c.Q);
+    enterPasted("XL_E_L", c.component);
+    enterPasted("XL_E_F", c.F);
     const double w = 2.0 * kPi * value("XL_E_F");
     const double L = value("XL_E_L");
     const double Q = quality("XL_E_Q");
@@ -69,9 +59,9 @@ TEST_F(ReactancePage, CapacitorIsACapacitanceWithItsLossInParallel) {
   const Case cases[] = {{"1M", "1n", "500"}, {"50", "100µ", "2"}, {"2,4G", "1p", "80"}, {"10k", "22n", "1"}};
   main().radioGroup("XLXC_RG_XC").select(2);
   for (const Case& c : cases) {
-    enter("XC_E_Q", c.Q);
-    enter("XC_E_C", c.component);
-    enter("XC_E_F", c.F);
+    enterPasted("XC_E_Q", c.Q);
+    enterPasted("XC_E_C", c.component);
+    enterPasted("XC_E_F", c.F);
     const double w = 2.0 * kPi * value("XC_E_F");
     const double C = value("XC_E_C");
     const double Q = quality("XC_E_Q");
@@ -84,13 +74,39 @@ TEST_F(ReactancePage, CapacitorIsACapacitanceWithItsLossInParallel) {
   }
 }
 
+// The capacitance entered last, with X or F computed from it: Z follows
+// from the X and R the page shows, the loss resistance across the capacitor.
+TEST_F(ReactancePage, CapacitanceEntryGivesTheImpedanceOfXAndRInParallel) {
+  const Case cases[] = {{"1M", "1n", "500"}, {"50", "100µ", "2"}, {"2,4G", "1p", "3"}, {"10k", "22n", "1"}};
+  for (const int computed : {2, 0}) {  // X from F and C; F from X and C
+    main().radioGroup("XLXC_RG_XC").select(computed);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.F);
+      enterPasted("XC_E_Q", c.Q);
+      enterPasted("XC_E_C", "1");
+      if (computed == 2) enterPasted("XC_E_F", c.F);
+      if (computed == 0) enterPasted("XC_E_X", "100");
+      enterPasted("XC_E_C", c.component);
+      const double w = 2.0 * kPi * value("XC_E_F");
+      const double C = value("XC_E_C");
+      const double X = value("XC_E_X");
+      const double R = value("XC_E_R");
+      expectClose(X, 1.0 / (w * C), "X");
+      // Q of a parallel circuit: resistance over reactance.
+      expectClose(R, quality("XC_E_Q") * X, "R");
+      const Complex Y = 1.0 / Complex(R, 0.0) + 1.0 / Complex(0.0, -X);
+      expectClose(value("XC_E_Z"), 1.0 / std::abs(Y), "Z");
+    }
+  }
+}
+
 TEST_F(ReactancePage, ImpedanceEntryGivesTheLossOfTheEquivalentCircuit) {
-  enter("XL_E_X", "100");
-  enter("XL_E_Z", "125");
+  enterPasted("XL_E_X", "100");
+  enterPasted("XL_E_Z", "125");
   // |R + j100| = 125
   expectClose(value("XL_E_R"), 75.0, "inductor R");
-  enter("XC_E_X", "100");
-  enter("XC_E_Z", "80");
+  enterPasted("XC_E_X", "100");
+  enterPasted("XC_E_Z", "80");
   // |1 / (1/R + j/100)| = 80
   const double R = value("XC_E_R");
   expectClose(1.0 / std::abs(Complex(1.0 / R, 1.0 / 100.0)), 80.0, "capacitor R");

@@ -1,0 +1,158 @@
+// Entries every page refuses, in one table: the German message box, the
+// field back at its last accepted text, no other field changed, no
+// calculation run. An empty field is ignored on Enter where the page says
+// so: no box, the field stays empty.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "program_fixture.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<const char*, const char*>>;
+
+// The page's state before each refused entry.
+struct PageState {
+  const char* name;
+  int tab;
+  Entries entries;
+};
+
+const PageState kDb{"dB", 0, {{"dB_U_E_Uin", "1"}, {"db_U_a_dB", "6"}, {"db_P_E_Pin", "1"}, {"db_P_a_dB", "3"}}};
+const PageState kDbrel{
+    "dB rel.", 1, {{"dBrelU_E_0dB", "1"}, {"dBrelU_E_pdB", "6"}, {"dBrelU_E_mdB", "6"}, {"dBrelU_E_pmdB", "6"}}};
+const PageState kDbm{"dBm", 2, {{"dBm_E_R", "50"}, {"dBm_E_dB", "10"}}};
+const PageState kDbuv{"dBµV", 3, {{"dBuV_E_R", "50"}, {"dBuV_E_dB", "120"}}};
+const PageState kXlxc{
+    "XL / XC",
+    4,
+    {{"XL_E_Q", "50"}, {"XL_E_F", "1M"}, {"XL_E_L", "10µ"}, {"XC_E_Q", "500"}, {"XC_E_F", "1M"}, {"XC_E_C", "1n"}}};
+const PageState kLc{"LC", 6, {{"LC_E_R_Q", "100"}, {"LC_E_R_R", "50"}, {"LC_E_R_L", "1µ"}, {"LC_E_R_C", "1n"}}};
+const PageState kLnetz{
+    "L network", 11, {{"L_E_F", "10M"}, {"L_E_Z1", "470"}, {"L_E_Z1j", "0"}, {"L_E_Z2", "50"}, {"L_E_QL", "100"}}};
+
+struct RefusedEntry {
+  const PageState* page;
+  const char* field;
+  const char* typed;
+  const char* message;  // nullptr: no box at all
+  const char* shown;    // the field's text afterwards
+};
+
+void PrintTo(const RefusedEntry& e, std::ostream* out) { *out << e.page->name << ": " << e.field << " <- " << e.typed; }
+
+#define NOT_IN_RANGE(text, lower, upper)                                                                    \
+  "Die Eingabe \"" text "\" ist außerhalb des zulässigen Wertebereichs \r\rzulässiger Wertebereich: " lower \
+  " bis " upper
+#define LEVEL_NOT_IN_RANGE(text, lower, upper) \
+  "Die eingegebene Zahl" text " ist nicht richtig !\r\r        zulässiger Bereich:" lower " bis " upper
+#define NOT_A_FLOAT(text) "Die eingegebene Zahl" text "  ist keine Gleitkommazahl !"
+#define LOSS_NOT_IN_RANGE(text, lower, upper) \
+  "Die Eingabe" text "  ist ausserhalb\r\rdes gültigen Wertebereiches:" lower " bis " upper
+#define INVALID(text) "ungültige Eingabe \"" text "\""
+
+const RefusedEntry kRefused[] = {
+    // dB: levels and factors with their own messages and limits.
+    {&kDb, "db_U_a_dB", "299", LEVEL_NOT_IN_RANGE("299 dB", "-298", "298 dB"), "6,00 dB"},
+    {&kDb, "db_P_a_dB", "-298,5", LEVEL_NOT_IN_RANGE("-298,5 dB", "-298", "298 dB"), "3,00 dB"},
+    {&kDb, "db_U_a_dB", "", NOT_A_FLOAT(""), "6,00 dB"},
+    {&kDb, "db_U_a_dB", "6,0,", NOT_A_FLOAT("6,0,"), "6,00 dB"},
+    {&kDb, "dB_U_a_lin", "", NOT_A_FLOAT(""), "2,00"},
+    {&kDb, "db_P_a_lin", "k", NOT_A_FLOAT("k"), "2,00"},
+    {&kDb, "dB_U_a_lin", "8,1e14", LEVEL_NOT_IN_RANGE("8,1e14", "129e-13", "8e+14 "), "2,00"},
+    {&kDb, "dB_U_a_lin", "128e-13", LEVEL_NOT_IN_RANGE("128e-13", "129e-13", "8e+14 "), "2,00"},
+    {&kDb, "db_P_a_lin", "0", LEVEL_NOT_IN_RANGE("0", "1585e-27", "631e27"), "2,00"},
+    {&kDb, "db_P_a_lin", "632e27", LEVEL_NOT_IN_RANGE("632e27", "1585e-27", "631e27"), "2,00"},
+    {&kDb, "dB_U_E_Uin", "2T", NOT_IN_RANGE("2T", "1e-12", "1e12"), "1,00 V"},
+    {&kDb, "db_P_E_Pin", "abc", INVALID("abc"), "1,00 W"},
+    {&kDb, "dB_U_E_Uin", "", nullptr, ""},
+    // dB rel.: reference, dB steps and voltages.
+    {&kDbrel, "dBrelU_E_0dB", "2Y", NOT_IN_RANGE("2Y", "1e-24", "1e24"), "1,00 V"},
+    {&kDbrel, "dBrelU_E_0dB", "0", NOT_IN_RANGE("0", "1e-24", "1e24"), "1,00 V"},
+    {&kDbrel, "dBrelU_E_pdB", "121", NOT_IN_RANGE("121", "0", "120"), "6,00 dB"},
+    {&kDbrel, "dBrelU_E_pdB", "-1", NOT_IN_RANGE("-1", "0", "120"), "6,00 dB"},
+    {&kDbrel, "dBrelU_E_mdB", "-0,01", NOT_IN_RANGE("-0,01", "0", "120"), "6,00 dB"},
+    {&kDbrel, "dBrelU_E_pUdB", "0", NOT_IN_RANGE("0", "1e-28", "1e28"), "2,00 V"},
+    {&kDbrel, "dBrelU_E_pmdB", "0", NOT_IN_RANGE("0", "1e-28", "1e28"), "6,00 dB"},
+    {&kDbrel, "dBrelU_E_pmUdBo", "-1", NOT_IN_RANGE("-1", "1e-28", "1e28"), "1,41 V"},
+    {&kDbrel, "dBrelU_E_pmUdBu", "2E28", NOT_IN_RANGE("2E28", "1e-28", "1e28"), "707,95 mV"},
+    {&kDbrel, "dBrelU_E_mUdB", "0", NOT_IN_RANGE("0", "1e-28", "1e28"), "501,19 mV"},
+    {&kDbrel, "dBrelU_E_pdB", "abc", INVALID("abc"), "6,00 dB"},
+    {&kDbrel, "dBrelU_E_pdB", "", nullptr, ""},
+    // dBm.
+    {&kDbm, "dBm_E_dB", "-175", NOT_IN_RANGE("-175", "-174", "320"), "10,00 dBm"},
+    {&kDbm, "dBm_E_lin", "abc", INVALID("abc"), "10,00 mW"},
+    {&kDbm, "dBm_E_R", "0", NOT_IN_RANGE("0", "1e-24", "1e+26"), "50,00 Ω"},
+    {&kDbm, "dBm_E_Ueff", "2e27", NOT_IN_RANGE("2e27", "1e-26", "1e+27"), "707,11 mV"},
+    {&kDbm, "dBm_E_Uss", "x", INVALID("x"), "2,00 V"},
+    {&kDbm, "dBm_E_lin", "", nullptr, ""},
+    // dBµV.
+    {&kDbuv, "dBuV_E_dB", "-71", LEVEL_NOT_IN_RANGE("-71 dBuV", "-70", "320 dBuV"), "120,00 dBµV"},
+    {&kDbuv, "dBuV_E_dB", "320,01", LEVEL_NOT_IN_RANGE("320,01 dBuV", "-70", "320 dBuV"), "120,00 dBµV"},
+    {&kDbuv, "dBuV_E_dB", "", NOT_A_FLOAT(""), "120,00 dBµV"},
+    {&kDbuv, "dBuV_E_dB", "abc", NOT_A_FLOAT("abc"), "120,00 dBµV"},
+    {&kDbuv, "dBuV_E_dBm", "291", NOT_IN_RANGE("291", "-277", "290"), "13,01 dBm"},
+    {&kDbuv, "dBuV_E_dBm", "x", INVALID("x"), "13,01 dBm"},
+    {&kDbuv, "dBuV_E_lin", "3e-21", NOT_IN_RANGE("3e-21", "4e-21", "1e+26"), "20,00 mW"},
+    {&kDbuv, "dBuV_E_R", "0", NOT_IN_RANGE("0", "1e-24", "1e+12"), "50,00 Ω"},
+    {&kDbuv, "dBuV_E_Ueff", "1e15", NOT_IN_RANGE("1e15", "1e-14", "1e+14"), "1,00 V"},
+    {&kDbuv, "dBuV_E_Uss", "1P", NOT_IN_RANGE("1P", "1e-14", "9e14"), "2,83 V"},
+    {&kDbuv, "dBuV_E_dBm", "", nullptr, ""},
+    {&kDbuv, "dBuV_E_lin", "", nullptr, ""},
+    {&kDbuv, "dBuV_E_R", "", nullptr, ""},
+    {&kDbuv, "dBuV_E_Ueff", "", nullptr, ""},
+    {&kDbuv, "dBuV_E_Uss", "", nullptr, ""},
+    // XL / XC: the loss fields have messages of their own and refuse an empty text.
+    {&kXlxc, "XL_E_L", "1e-11", NOT_IN_RANGE("1e-11", "1e-10", "1e+12"), "10,00 µH"},
+    {&kXlxc, "XC_E_C", "abc", INVALID("abc"), "1,00 nF"},
+    {&kXlxc, "XL_E_Q", "1e-7", LOSS_NOT_IN_RANGE("1e-7", "1e-6", "1e+6"), "50"},
+    {&kXlxc, "XC_E_Q", "5k", NOT_A_FLOAT("5k"), "500"},
+    {&kXlxc, "XL_E_R", "", NOT_A_FLOAT(""), "1,26 Ω"},
+    {&kXlxc, "XC_E_R", "1e+15", LOSS_NOT_IN_RANGE("1e+15", "1e-14", "1e+14"), "79,58 kΩ"},
+    {&kXlxc, "XC_E_F", "", nullptr, ""},
+    // LC.
+    {&kLc, "LC_E_R_Q", "100001", NOT_IN_RANGE("100001", "0", "100000"), "317,93"},
+    {&kLc, "LC_E_R_Q", "abc", INVALID("abc"), "317,93"},
+    // The loss entry re-writes itself with the Greek capital omega.
+    {&kLc, "LC_E_R_R", "1e7", NOT_IN_RANGE("1e7", "1e-6", "1e6"), "50,00 \u03a9"},
+    {&kLc, "LC_E_R_L", "", nullptr, ""},
+    // L network.
+    {&kLnetz, "L_E_F", "1e-17", NOT_IN_RANGE("1e-17", "1e-16", "1e+16"), "10,00 MHz"},
+    {&kLnetz, "L_E_F", "abc", INVALID("abc"), "10,00 MHz"},
+    {&kLnetz, "L_E_Z1", "0", NOT_IN_RANGE("0", "1e-6", "1e+9"), "470,00 Ω "},
+    {&kLnetz, "L_E_Z1j", "-100001", NOT_IN_RANGE("-100001", "-1e+5", "1e+5"), " 0,00 Ω "},
+    {&kLnetz, "L_E_QL", "10001", NOT_IN_RANGE("10001", "1e-3", "1e4"), "100,00 "},
+    {&kLnetz, "L_E_F", "", nullptr, ""},
+};
+
+class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};
+
+TEST_P(RefusedEntries, ShowTheMessageAndRestoreTheField) {
+  const RefusedEntry& e = GetParam();
+  setDecimals(2);
+  main().pageControl("PageControl1").select(e.page->tab);
+  for (const auto& [field, typed] : e.page->entries) enter(field, QString::fromUtf8(typed));
+  ASSERT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+  auto expected = fieldTexts();
+  expected["Form1." + QString::fromUtf8(e.field)] = QString::fromUtf8(e.shown);
+
+  enter(QString::fromUtf8(e.field), QString::fromUtf8(e.typed));
+
+  if (e.message)
+    EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(e.message)});
+  else
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+  EXPECT_EQ(text(QString::fromUtf8(e.field)), QString::fromUtf8(e.shown));
+  const auto after = fieldTexts();
+  for (const auto& [name, text] : expected) EXPECT_EQ(after.at(name), text) << name.toStdString();
+  EXPECT_TRUE(reports().isEmpty()) << reports().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, RefusedEntries, ::testing::ValuesIn(kRefused));
+
+}  // namespace

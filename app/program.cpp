@@ -6,12 +6,13 @@
 #include "options.h"
 #include "registry.h"
 #include "settings_folder.h"
+#include "version.h"
 #include "vi_windows.h"
 
 namespace korvan {
 
-const QString Program::kTitle = QStringLiteral("Korvan V3.60");
-const QString Program::kCaptionAtShow = QStringLiteral("Rivezod       Korvan Version 3.6");
+const QString Program::kTitle = QString::fromUtf8(kApplicationTitle);
+const QString Program::kCaptionAtShow = QString::fromUtf8(kMainCaptionAtShow);
 
 Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separator), setup_(std::move(setup)) {
   // Writing the form texts checks the floating-point flags; whatever the
@@ -39,7 +40,7 @@ Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separa
 Program::~Program() = default;
 
 void Program::createMainWindow() {
-  main_ = std::make_unique<Form>("Form1", " Rivezod       Korvan Version 3.6", context_.runner());
+  main_ = std::make_unique<Form>("Form1", QString::fromUtf8(kMainCaptionAsCreated), context_.runner());
   // The size of the main window's view, so that windows placed beside it clear it.
   main_->setGeometry(100, 80, 940, 660);
   main_->onShow = [this] { FormShow(); };

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev
+  clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

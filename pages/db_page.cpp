@@ -4,43 +4,106 @@
 
 namespace korvan {
 
+namespace db {
+double factorOfLevel(double a, double k) { return std::pow(10.0, a / k); }
+double levelOfFactor(double f, double k) { return k * std::log10(f); }
+double outputOfLevel(double in, double a, double k) {
+  const double step = std::pow(10.0, std::fabs(a) / k);
+  return a > 0 ? in * step : in / step;
+}
+double outputOfFactor(double in, double f) { return in * f; }
+Gain gainOfLevel(double a) { return a > 0 ? Gain::Amplification : a < 0 ? Gain::Attenuation : Gain::Unity; }
+Gain gainOfFactor(double f) { return f > 1 ? Gain::Amplification : f < 1 ? Gain::Attenuation : Gain::Unity; }
+}  // namespace db
+
 namespace {
 const QString kDbUnit = QStringLiteral(" dB");
+const QString kAmplification = QStringLiteral("Verstärkung");
+const QString kAttenuation = QStringLiteral("Dämpfung");
+
+FieldRow inputRow(const QString& edit, const QString& text, const QString& hint, const QString& unit) {
+  return {
+      .edit = edit, .text = text, .hint = hint, .unit = unit, .lower = "1e-12", .upper = "1e12", .rewriteInForm = true};
+}
+
+FieldRow dBRow(const QString& edit, const QString& text, const QString& hint) {
+  return {.edit = edit,
+          .text = text,
+          .hint = hint,
+          .unit = kDbUnit,
+          .form = TextForm::Level,
+          .lower = "-298",
+          .upper = "298",
+          .parseMessage = ParseMessage::Older,
+          .ignoreEmpty = false,
+          .rangeMessage = RangeMessage::NichtRichtig,
+          .unitAfterText = kDbUnit,
+          .unitAfterLimit = kDbUnit,
+          .rewriteInForm = true};
+}
+
+// The factor has no unit; the page writes it as factorText gives it.
+FieldRow factorRow(const QString& edit, const QString& text, const QString& hint, const QString& lower,
+                   const QString& upper) {
+  return {.edit = edit,
+          .text = text,
+          .hint = hint,
+          .lower = lower,
+          .upper = upper,
+          .parseMessage = ParseMessage::Older,
+          .ignoreEmpty = false,
+          .rangeMessage = RangeMessage::NichtRichtig};
+}
+
+// Written by the calculations only; typing into it calculates nothing.
+FieldRow outputRow(const QString& edit, const QString& text, const QString& hint, const QString& unit) {
+  return {.edit = edit, .text = text, .hint = hint, .unit = unit};
+}
+
+QString gainCaption(Gain gain) {
+  switch (gain) {
+    case Gain::Amplification:
+      return kAmplification;
+    case Gain::Attenuation:
+      return kAttenuation;
+    case Gain::Unity:
+      break;
+  }
+  return QStringLiteral("");
+}
+
 }  // namespace
 
 const DbRatioSubPage DbPage::kVoltage{
     .k = 20.0,
-    .unit = "V",
-    .input = {"dB_U_E_Uin", " 20", "Eingangsspannung"},
-    .dB = {"db_U_a_dB", "10", "Verhältnis der Spannungen in dB"},
-    .factor = {"dB_U_a_lin", "10", "Verhältnis der Spannungen im Faktor"},
-    .output = {"dB_U_E_Uout", "10", "Ausgangsspannung"},
-    .gainLabel = {"dB_L_U_Verstaerkung", "Verstärkung", "Klicken zum Berechnen der Verstärkung (Eingabe Uin)"},
-    .factorLower = "129e-13",
-    .factorUpper = "8e+14 ",  // the blank shows in the message
+    .input = inputRow("dB_U_E_Uin", " 20", "Eingangsspannung", "V"),
+    .dB = dBRow("db_U_a_dB", "10", "Verhältnis der Spannungen in dB"),
+    // The blank after the upper limit shows in the message.
+    .factor = factorRow("dB_U_a_lin", "10", "Verhältnis der Spannungen im Faktor", "129e-13", "8e+14 "),
+    .output = outputRow("dB_U_E_Uout", "10", "Ausgangsspannung", "V"),
+    .gainLabel = "dB_L_U_Verstaerkung",
+    .gainHint = "Klicken zum Berechnen der Verstärkung (Eingabe Uin)",
 };
 
 const DbRatioSubPage DbPage::kPower{
     .k = 10.0,
-    .unit = "W",
-    .input = {"db_P_E_Pin", "20", "Eingangsleistung"},
-    .dB = {"db_P_a_dB", " 10", "Verhältnis der Leistungen in dB"},
-    .factor = {"db_P_a_lin", " 10", "Verhältnis der Leistungen im Faktor"},
-    .output = {"db_P_E_Pout", "10", "Ausgangsleistung"},
-    .gainLabel = {"dB_L_P_Verstaerkung", "Verstärkung", "Klicken zum Berechnen der Verstärkung (Eingabe Pin)"},
-    .factorLower = "1585e-27",
-    .factorUpper = "631e27",
+    .input = inputRow("db_P_E_Pin", "20", "Eingangsleistung", "W"),
+    .dB = dBRow("db_P_a_dB", " 10", "Verhältnis der Leistungen in dB"),
+    .factor = factorRow("db_P_a_lin", " 10", "Verhältnis der Leistungen im Faktor", "1585e-27", "631e27"),
+    .output = outputRow("db_P_E_Pout", "10", "Ausgangsleistung", "W"),
+    .gainLabel = "dB_L_P_Verstaerkung",
+    .gainHint = "Klicken zum Berechnen der Verstärkung (Eingabe Pin)",
 };
 
 const PageInfo DbPage::kInfo{0, "dB", "dB", 70, {{"PageControl2", {"Leistung", "Spannung"}, 1}}};
 
 DbPage::DbPage(const PageSite& site) : Page(site) {
-  Context& context = site.context;
-  addSubPage(kVoltage);
-  addSubPage(kPower);
+  declareSubPage(kVoltage);
+  declareSubPage(kPower);
 
-  context.addReformatStep(ReformatRow::DbVoltage, [this] { reformat(kVoltage); });
-  context.addReformatStep(ReformatRow::DbPower, [this] { reformat(kPower); });
+  // The output follows from the input's value as read, not as re-written.
+  context().addReformatStep(ReformatRow::DbVoltage, [this] { reformat(kVoltage); });
+  context().addReformatStep(ReformatRow::DbPower, [this] { reformat(kPower); });
 }
 
 QString DbPage::factorText(double f, const Display& display) {
@@ -48,66 +111,44 @@ QString DbPage::factorText(double f, const Display& display) {
   return fixedNotation(f, display.decimals, display.separator);
 }
 
-void DbPage::addSubPage(const DbRatioSubPage& sub) {
-  for (const DbRatioSubPage::Field* field : {&sub.input, &sub.dB, &sub.factor, &sub.output})
-    addEdit(field->name, field->defaultText, field->hint);
-  form().add<Label>(sub.gainLabel.name, sub.gainLabel.defaultText).setHint(sub.gainLabel.hint);
-
-  const DbRatioSubPage* s = &sub;
-  installFields({
-      {.edit = sub.input.name,
-       .lower = "1e-12",
-       .upper = "1e12",
-       .rewrite = rewriteDisplay(context(), sub.unit),
-       .calculate = [this, s](double in) { inputEntered(*s, in); }},
-      {.edit = sub.dB.name,
-       .lower = "-298",
-       .upper = "298",
-       .parseMessage = ParseMessage::Older,
-       .ignoreEmpty = false,
-       .rangeMessage = RangeMessage::NichtRichtig,
-       .unitAfterText = kDbUnit,
-       .unitAfterLimit = kDbUnit,
-       .rewrite = rewriteLevel(context(), kDbUnit),
-       .calculate = [this, s](double a) { dBEntered(*s, a); },
-       .leave = [this, s](double a) { dBLeft(*s, a); }},
-      {.edit = sub.factor.name,
-       .lower = sub.factorLower,
-       .upper = sub.factorUpper,
-       .parseMessage = ParseMessage::Older,
-       .ignoreEmpty = false,
-       .rangeMessage = RangeMessage::NichtRichtig,
-       .rewrite = [this](double f) { return factorText(f, display()); },
-       .calculate = [this, s](double f) { factorEntered(*s, f); },
-       .leave = [this, s](double f) { factorLeft(*s, f); }},
-  });
+void DbPage::declareSubPage(const DbRatioSubPage& sub) {
+  FieldRow input = sub.input;
+  input.calculate = [this, &sub](double in) { inputEntered(sub, in); };
+  FieldRow dB = sub.dB;
+  dB.calculate = [this, &sub](double a) { dBEntered(sub, a); };
+  dB.leave = [this, &sub](double a) { dBLeft(sub, a); };
+  FieldRow factor = sub.factor;
+  factor.rewrite = [this](double f) { return factorText(f, display()); };
+  factor.calculate = [this, &sub](double f) { factorEntered(sub, f); };
+  factor.leave = [this, &sub](double f) { factorLeft(sub, f); };
+  declareFields({input, dB, factor, sub.output});
+  form().add<Label>(sub.gainLabel, kAmplification).setHint(sub.gainHint);
 }
 
 void DbPage::inputEntered(const DbRatioSubPage& sub, double in) {
   // The factor is read as a plain number: a prefix letter or unit ends here.
-  const double f = readPlain(sub.factor.name);
-  put(sub.output.name, f * in, sub.unit);
+  const double f = readPlain(sub.factor.edit);
+  put(sub.output.edit, db::outputOfFactor(f, in));
 }
 
 void DbPage::dBEntered(const DbRatioSubPage& sub, double a) {
-  putFactor(sub, std::pow(10.0, a / sub.k));
-  const double in = read(sub.input.name);
-  const double step = std::pow(10.0, std::fabs(a) / sub.k);
-  put(sub.output.name, a > 0 ? in * step : in / step, sub.unit);
-  putGain(sub, a > 0 ? 1 : a < 0 ? -1 : 0);
+  putFactor(sub, db::factorOfLevel(a, sub.k));
+  const double in = read(sub.input.edit);
+  put(sub.output.edit, db::outputOfLevel(in, a, sub.k));
+  putGain(sub, db::gainOfLevel(a));
 }
 
 void DbPage::factorEntered(const DbRatioSubPage& sub, double f) {
-  putLevel(sub.dB.name, sub.k * std::log10(f), kDbUnit);
-  const double in = read(sub.input.name);
-  put(sub.output.name, in * f, sub.unit);
-  putGain(sub, f > 1 ? 1 : f < 1 ? -1 : 0);
+  put(sub.dB.edit, db::levelOfFactor(f, sub.k));
+  const double in = read(sub.input.edit);
+  put(sub.output.edit, db::outputOfFactor(in, f));
+  putGain(sub, db::gainOfFactor(f));
 }
 
 void DbPage::dBLeft(const DbRatioSubPage& sub, double a) {
-  putFactor(sub, std::pow(10.0, a / sub.k));
-  putLevel(sub.dB.name, a, kDbUnit);
-  putGain(sub, a > 0 ? 1 : a < 0 ? -1 : 0);
+  putFactor(sub, db::factorOfLevel(a, sub.k));
+  put(sub.dB.edit, a);
+  putGain(sub, db::gainOfLevel(a));
 }
 
 void DbPage::factorLeft(const DbRatioSubPage& sub, double f) {
@@ -116,18 +157,18 @@ void DbPage::factorLeft(const DbRatioSubPage& sub, double f) {
 }
 
 void DbPage::reformat(const DbRatioSubPage& sub) {
-  const double in = read(sub.input.name);
-  put(sub.input.name, in, sub.unit);
+  const double in = read(sub.input.edit);
+  put(sub.input.edit, in);
   inputEntered(sub, in);
 }
 
 void DbPage::putFactor(const DbRatioSubPage& sub, double f) const {
   throwIfFloatFlagsRaised();
-  putText(sub.factor.name, factorText(f, display()));
+  putText(sub.factor.edit, factorText(f, display()));
 }
 
-void DbPage::putGain(const DbRatioSubPage& sub, int sign) const {
-  form().label(sub.gainLabel.name).setCaption(sign > 0 ? "Verstärkung" : sign < 0 ? "Dämpfung" : "");
+void DbPage::putGain(const DbRatioSubPage& sub, Gain gain) const {
+  form().label(sub.gainLabel).setCaption(gainCaption(gain));
 }
 
 }  // namespace korvan

@@ -4,23 +4,33 @@
 
 namespace korvan {
 
+// Whether a two-port amplifies, attenuates or passes its input unchanged;
+// the gain label names it.
+enum class Gain { Unity, Amplification, Attenuation };
+
+// The page's formulas: k is 20 for voltage ratios and 10 for power ratios.
+namespace db {
+double factorOfLevel(double a, double k);
+double levelOfFactor(double f, double k);
+// The output for a level a, applied as a multiplication for a gain and as
+// a division for a loss.
+double outputOfLevel(double in, double a, double k);
+double outputOfFactor(double in, double f);
+Gain gainOfLevel(double a);
+Gain gainOfFactor(double f);
+}  // namespace db
+
 // One sub-page of the dB page. "Spannung" and "Leistung" work alike but for
-// the divisor of the level, the unit and the factor limits.
+// the divisor of the level, the units, the texts and the factor limits.
 struct DbRatioSubPage {
-  struct Field {
-    QString name;
-    QString defaultText;
-    QString hint;
-  };
   double k;  // 20 for voltages, 10 for powers
-  QString unit;
-  Field input;
-  Field dB;
-  Field factor;
-  Field output;
-  Field gainLabel;
-  QString factorLower;
-  QString factorUpper;
+  // The page adds the calculations to these rows.
+  FieldRow input;
+  FieldRow dB;
+  FieldRow factor;
+  FieldRow output;
+  QString gainLabel;
+  QString gainHint;
 };
 
 // Page "dB": gain or loss of a two-port in dB and as a factor, applied to an
@@ -37,7 +47,7 @@ class DbPage : public Page {
   static QString factorText(double f, const Display& display);
 
  private:
-  void addSubPage(const DbRatioSubPage& sub);
+  void declareSubPage(const DbRatioSubPage& sub);
   void inputEntered(const DbRatioSubPage& sub, double in);
   void dBEntered(const DbRatioSubPage& sub, double a);
   void factorEntered(const DbRatioSubPage& sub, double f);
@@ -48,7 +58,7 @@ class DbPage : public Page {
   void reformat(const DbRatioSubPage& sub);
 
   void putFactor(const DbRatioSubPage& sub, double f) const;
-  void putGain(const DbRatioSubPage& sub, int sign) const;
+  void putGain(const DbRatioSubPage& sub, Gain gain) const;
 };
 
 }  // namespace korvan

@@ -4,9 +4,28 @@
 
 namespace korvan {
 
+namespace dbrel {
+double voltageAbove(double dB, double Uref) { return std::pow(10.0, dB / 20.0) * Uref; }
+double voltageBelow(double dB, double Uref) { return Uref / std::pow(10.0, dB / 20.0); }
+double levelAbove(double U, double Uref) { return 20.0 * std::log10(U / Uref); }
+double levelBelow(double U, double Uref) { return 20.0 * std::log10(Uref / U); }
+double stepAbove(double Uref, double factor) { return Uref * factor; }
+double stepBelow(double Uref, double factor) { return Uref / factor; }
+}  // namespace dbrel
+
 namespace {
 const QString dBrel_Einheit = QStringLiteral("V");
 const QString kDbUnit = QStringLiteral(" dB");
+const QString kStartVoltage = QStringLiteral(" 775");
+
+const QString kReference = QStringLiteral("dBrelU_E_0dB");
+const QString kLevelAbove = QStringLiteral("dBrelU_E_pdB");
+const QString kVoltageAbove = QStringLiteral("dBrelU_E_pUdB");
+const QString kLevelBelow = QStringLiteral("dBrelU_E_mdB");
+const QString kVoltageBelow = QStringLiteral("dBrelU_E_mUdB");
+const QString kWindowWidth = QStringLiteral("dBrelU_E_pmdB");
+const QString kWindowUpper = QStringLiteral("dBrelU_E_pmUdBo");
+const QString kWindowLower = QStringLiteral("dBrelU_E_pmUdBu");
 
 // Step factors with exactly these digits; not recomputed from the steps.
 constexpr double k1 = 1.12201845430196;
@@ -15,111 +34,116 @@ constexpr double k6 = 1.99526231496888;
 constexpr double k10 = 3.16227766016837;
 constexpr double k20 = 10.0;
 
-const QStringList kStepTable = {
-    "dBrelU_E_p20dB", "dBrelU_E_p10dB", "dBrelU_E_p6dB", "dBrelU_E_p3dB",  "dBrelU_E_p1dB",
-    "dBrelU_E_m1dB",  "dBrelU_E_m3dB",  "dBrelU_E_m6dB", "dBrelU_E_m10dB", "dBrelU_E_m20dB",
+// The fixed steps from the top of the table down.
+enum class Side { Above, Below };
+struct Step {
+  QString edit;
+  double factor;
+  Side side;
+};
+const Step kStepTable[] = {
+    {"dBrelU_E_p20dB", k20, Side::Above}, {"dBrelU_E_p10dB", k10, Side::Above}, {"dBrelU_E_p6dB", k6, Side::Above},
+    {"dBrelU_E_p3dB", k3, Side::Above},   {"dBrelU_E_p1dB", k1, Side::Above},   {"dBrelU_E_m1dB", k1, Side::Below},
+    {"dBrelU_E_m3dB", k3, Side::Below},   {"dBrelU_E_m6dB", k6, Side::Below},   {"dBrelU_E_m10dB", k10, Side::Below},
+    {"dBrelU_E_m20dB", k20, Side::Below},
 };
 }  // namespace
 
 const PageInfo DbrelPage::kInfo{1, "dBrel", "dB rel.", 80};
 
 DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
-  Context& context = site.context;
-  addEdit("dBrelU_E_0dB", " 775", "Eingabe des Referenzwertes");
-  for (const QString& name : kStepTable) addEdit(name, " 775", {}).setReadOnly(true);
-  addEdit("dBrelU_E_pdB", " 4", {});
-  addEdit("dBrelU_E_pUdB", " 775", {});
-  addEdit("dBrelU_E_mdB", " 4", {});
-  addEdit("dBrelU_E_mUdB", " 775", {});
-  addEdit("dBrelU_E_pmdB", " 1", {});
-  addEdit("dBrelU_E_pmUdBo", " 775", {});
-  addEdit("dBrelU_E_pmUdBu", " 775", {});
-
-  const auto voltage = [&](const QString& edit, const QString& lower, const QString& upper, int eingabe) {
+  const auto voltage = [this](const QString& edit, const QString& text, const QString& hint, const QString& lower,
+                              const QString& upper, Entered entered) {
     return FieldRow{.edit = edit,
+                    .text = text,
+                    .hint = hint,
+                    .unit = dBrel_Einheit,
                     .lower = lower,
                     .upper = upper,
-                    .rewrite = rewriteDisplay(context, dBrel_Einheit),
-                    .calculate = [this, eingabe](double) { dBrel_Berechnung(eingabe); }};
+                    .rewriteInForm = true,
+                    .calculate = [this, entered](double) { dBrel_Berechnung(entered); }};
   };
-  const auto dB = [&](const QString& edit, const QString& lower, const QString& upper, int eingabe) {
+  const auto dB = [this](const QString& edit, const QString& text, const QString& lower, const QString& upper,
+                         Entered entered) {
     return FieldRow{.edit = edit,
+                    .text = text,
+                    .unit = kDbUnit,
+                    .form = TextForm::Level,
                     .lower = lower,
                     .upper = upper,
-                    .rewrite = rewriteLevel(context, kDbUnit),
-                    .calculate = [this, eingabe](double) { dBrel_Berechnung(eingabe); }};
+                    .rewriteInForm = true,
+                    .calculate = [this, entered](double) { dBrel_Berechnung(entered); }};
   };
-  installFields({
-      voltage("dBrelU_E_0dB", "1e-24", "1e24", 0),
-      dB("dBrelU_E_pdB", "0", "120", 1),
-      voltage("dBrelU_E_pUdB", "1e-28", "1e28", 2),
-      dB("dBrelU_E_pmdB", "1e-28", "1e28", 3),
-      voltage("dBrelU_E_pmUdBo", "1e-28", "1e28", 4),
-      voltage("dBrelU_E_pmUdBu", "1e-28", "1e28", 5),
-      dB("dBrelU_E_mdB", "0", "120", 6),
-      voltage("dBrelU_E_mUdB", "1e-28", "1e28", 7),
+
+  declareFields(
+      {voltage(kReference, kStartVoltage, "Eingabe des Referenzwertes", "1e-24", "1e24", Entered::Reference)});
+  for (const Step& step : kStepTable)
+    declareFields({{.edit = step.edit, .text = kStartVoltage, .unit = dBrel_Einheit, .output = true}});
+  declareFields({
+      dB(kLevelAbove, " 4", "0", "120", Entered::LevelAbove),
+      voltage(kVoltageAbove, kStartVoltage, {}, "1e-28", "1e28", Entered::VoltageAbove),
+      dB(kLevelBelow, " 4", "0", "120", Entered::LevelBelow),
+      voltage(kVoltageBelow, kStartVoltage, {}, "1e-28", "1e28", Entered::VoltageBelow),
+      dB(kWindowWidth, " 1", "1e-28", "1e28", Entered::WindowWidth),
+      voltage(kWindowUpper, kStartVoltage, {}, "1e-28", "1e28", Entered::WindowUpperVoltage),
+      voltage(kWindowLower, kStartVoltage, {}, "1e-28", "1e28", Entered::WindowLowerVoltage),
   });
 
-  context.addReformatStep(ReformatRow::DbRelative, [this] {
-    put("dBrelU_E_0dB", read("dBrelU_E_0dB"), dBrel_Einheit);
-    dBrel_Berechnung(0);
-  });
+  // The calculation reads the reference as re-written.
+  declareReformat(ReformatRow::DbRelative, {kReference}, [this] { dBrel_Berechnung(Entered::Reference); });
 }
 
-void DbrelPage::dBrel_Berechnung(int Eingabe) {
-  const double Uref = read("dBrelU_E_0dB");
+void DbrelPage::dBrel_Berechnung(Entered Eingabe) {
+  const double Uref = read(kReference);
   // The dB values are written in every result view: they are fixed notation
   // in all of them, as the dB fields' own Enter handlers write them.
   switch (Eingabe) {
-    case 0: {
-      const double up[] = {k20, k10, k6, k3, k1};
-      for (int i = 0; i < 5; ++i) putVoltage(kStepTable[i], Uref * up[i]);
-      for (int i = 0; i < 5; ++i) putVoltage(kStepTable[5 + i], Uref / up[4 - i]);
-      putVoltage("dBrelU_E_pUdB", std::pow(10.0, read("dBrelU_E_pdB") / 20.0) * Uref);
-      putVoltage("dBrelU_E_pmUdBo", std::pow(10.0, read("dBrelU_E_pmdB") / 2.0 / 20.0) * Uref);
-      putVoltage("dBrelU_E_pmUdBu", Uref / std::pow(10.0, read("dBrelU_E_pmdB") / 2.0 / 20.0));
-      putVoltage("dBrelU_E_mUdB", Uref / std::pow(10.0, read("dBrelU_E_mdB") / 20.0));
+    case Entered::Reference:
+      putSteps(Uref);
+      put(kVoltageAbove, dbrel::voltageAbove(read(kLevelAbove), Uref));
+      put(kWindowUpper, dbrel::voltageAbove(read(kWindowWidth) / 2.0, Uref));
+      put(kWindowLower, dbrel::voltageBelow(read(kWindowWidth) / 2.0, Uref));
+      put(kVoltageBelow, dbrel::voltageBelow(read(kLevelBelow), Uref));
+      break;
+    case Entered::LevelAbove:
+      put(kVoltageAbove, dbrel::voltageAbove(read(kLevelAbove), Uref));
+      break;
+    case Entered::VoltageAbove:
+      put(kLevelAbove, dbrel::levelAbove(read(kVoltageAbove), Uref));
+      break;
+    case Entered::WindowWidth: {
+      const double w = read(kWindowWidth);
+      put(kWindowUpper, dbrel::voltageAbove(w / 2.0, Uref));
+      put(kWindowLower, dbrel::voltageBelow(w / 2.0, Uref));
       break;
     }
-    case 1:
-      putVoltage("dBrelU_E_pUdB", std::pow(10.0, read("dBrelU_E_pdB") / 20.0) * Uref);
-      break;
-    case 2:
-      putDb("dBrelU_E_pdB", 20.0 * std::log10(read("dBrelU_E_pUdB") / Uref));
-      break;
-    case 3: {
-      const double w = read("dBrelU_E_pmdB");
-      putVoltage("dBrelU_E_pmUdBo", std::pow(10.0, w / 2.0 / 20.0) * Uref);
-      putVoltage("dBrelU_E_pmUdBu", Uref / std::pow(10.0, w / 2.0 / 20.0));
+    case Entered::WindowUpperVoltage: {
+      const double Uo = read(kWindowUpper);
+      const double w = 2.0 * dbrel::levelAbove(Uo, Uref);
+      put(kWindowWidth, w);
+      put(kWindowLower, dbrel::voltageBelow(w, Uo));
       break;
     }
-    case 4: {
-      const double Uo = read("dBrelU_E_pmUdBo");
-      const double h = 20.0 * std::log10(Uo / Uref);
-      putDb("dBrelU_E_pmdB", 2.0 * h);
-      putVoltage("dBrelU_E_pmUdBu", Uo / std::pow(10.0, 2.0 * h / 20.0));
+    case Entered::WindowLowerVoltage: {
+      const double Uu = read(kWindowLower);
+      const double w = 2.0 * dbrel::levelBelow(Uu, Uref);
+      put(kWindowWidth, w);
+      put(kWindowUpper, dbrel::voltageAbove(w, Uu));
       break;
     }
-    case 5: {
-      const double Uu = read("dBrelU_E_pmUdBu");
-      const double h = 20.0 * std::log10(Uref / Uu);
-      putDb("dBrelU_E_pmdB", 2.0 * h);
-      putVoltage("dBrelU_E_pmUdBo", std::pow(10.0, 2.0 * h / 20.0) * Uu);
+    case Entered::LevelBelow:
+      put(kVoltageBelow, dbrel::voltageBelow(read(kLevelBelow), Uref));
       break;
-    }
-    case 6:
-      putVoltage("dBrelU_E_mUdB", Uref / std::pow(10.0, read("dBrelU_E_mdB") / 20.0));
-      break;
-    case 7:
-      putDb("dBrelU_E_mdB", 20.0 * std::log10(Uref / read("dBrelU_E_mUdB")));
-      break;
-    default:
+    case Entered::VoltageBelow:
+      put(kLevelBelow, dbrel::levelBelow(read(kVoltageBelow), Uref));
       break;
   }
 }
 
-void DbrelPage::putVoltage(const QString& edit, double value) const { put(edit, value, dBrel_Einheit); }
-
-void DbrelPage::putDb(const QString& edit, double value) const { putLevel(edit, value, kDbUnit); }
+void DbrelPage::putSteps(double Uref) const {
+  for (const Step& step : kStepTable)
+    put(step.edit,
+        step.side == Side::Above ? dbrel::stepAbove(Uref, step.factor) : dbrel::stepBelow(Uref, step.factor));
+}
 
 }  // namespace korvan

@@ -4,6 +4,16 @@
 
 namespace korvan {
 
+// The page's formulas: voltages in V, levels in dB relative to a reference.
+namespace dbrel {
+double voltageAbove(double dB, double Uref);
+double voltageBelow(double dB, double Uref);
+double levelAbove(double U, double Uref);
+double levelBelow(double U, double Uref);
+double stepAbove(double Uref, double factor);
+double stepBelow(double Uref, double factor);
+}  // namespace dbrel
+
 // Page "dB rel.": voltages relative to a reference that counts as 0 dB; a
 // table of fixed steps and three converters (above, below, a window around
 // the reference), each from dB to voltage and back.
@@ -12,14 +22,21 @@ class DbrelPage : public Page {
   explicit DbrelPage(const PageSite& site);
   static const PageInfo kInfo;
 
-  // Eingabe names the field just entered: 0 the reference, 1 the step above,
-  // 2 its voltage, 3 the window width, 4 its upper and 5 its lower voltage,
-  // 6 the step below, 7 its voltage.
-  void dBrel_Berechnung(int Eingabe);
+  // The field just entered.
+  enum class Entered {
+    Reference,
+    LevelAbove,
+    VoltageAbove,
+    WindowWidth,
+    WindowUpperVoltage,
+    WindowLowerVoltage,
+    LevelBelow,
+    VoltageBelow,
+  };
+  void dBrel_Berechnung(Entered Eingabe);
 
  private:
-  void putVoltage(const QString& edit, double value) const;
-  void putDb(const QString& edit, double value) const;
+  void putSteps(double Uref) const;
 };
 
 }  // namespace korvan

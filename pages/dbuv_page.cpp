@@ -2,30 +2,41 @@
 
 #include <cmath>
 
+#include "constants.h"
+
 namespace korvan {
 
+namespace dbuv {
+double rmsOfLevel(double Lu) { return std::pow(10.0, Lu / 20.0) * kMicrovolt; }
+double levelOfRms(double Ueff) { return 20.0 * std::log10(Ueff / kMicrovolt); }
+double powerOfDbm(double Lm) { return std::pow(10.0, Lm / 10.0) * kMilliwatt; }
+double dbmOfPower(double P) { return 10.0 * std::log10(P / kMilliwatt); }
+double rmsOfDbm(double Lm, double R) { return std::sqrt(std::pow(10.0, Lm / 10.0) * (R * kMilliwatt)); }
+double rmsVoltage(double P, double R) { return std::sqrt(P * R); }
+double powerOfRms(double Ueff, double R) { return Ueff * Ueff / R; }
+double peakToPeakOfRms(double Ueff) { return Ueff * kTwoRootTwo; }
+double rmsOfPeakToPeak(double Uss) { return Uss / kTwoRootTwo; }
+}  // namespace dbuv
+
 namespace {
-constexpr double kMicrovolt = 1e-6;
-constexpr double kMilliwatt = 0.001;
-constexpr double kTwoRootTwo = 2.8284271247461903;  // peak-to-peak over RMS of a sine
-const QString kDbuvUnit = QStringLiteral(" dB") + kMicro + QStringLiteral("V");
-const QString kDbmUnit = QStringLiteral(" dBm");
+const QString kLevel = QStringLiteral("dBuV_E_dB");
+const QString kRms = QStringLiteral("dBuV_E_Ueff");
+const QString kImpedance = QStringLiteral("dBuV_E_R");
+const QString kPeakToPeak = QStringLiteral("dBuV_E_Uss");
+const QString kDbmLevel = QStringLiteral("dBuV_E_dBm");
+const QString kPower = QStringLiteral("dBuV_E_lin");
 }  // namespace
 
 const PageInfo DbuvPage::kInfo{3, "dBuV", "dBµV", 100};
 
 DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
-  Context& context = site.context;
-  addEdit("dBuV_E_dB", "100", "Spannungspegel in dB" + kMicro + "V");
-  addEdit("dBuV_E_Ueff", "100", "Spannungspegel in Effektivwert");
-  addEdit("dBuV_E_R", "100", "Eingabe der Systemimpedanz");
-  addEdit("dBuV_E_Uss", "282", "Spannungspegel in Spitze-Spitzewert");
-  addEdit("dBuV_E_dBm", "100", "Leistungspegel in dBm");
-  addEdit("dBuV_E_lin", "100", "Leistungspegel in Watt");
-
-  installFields({
+  declareFields({
       // The message texts spell the unit "dBuV".
-      {.edit = "dBuV_E_dB",
+      {.edit = kLevel,
+       .text = "100",
+       .hint = "Spannungspegel in dB" + kMicro + "V",
+       .unit = " dB" + kMicro + "V",
+       .form = TextForm::Level,
        .lower = "-70",
        .upper = "320",
        .parseMessage = ParseMessage::Older,
@@ -34,92 +45,111 @@ DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
        .unitAfterText = " dBuV",
        .unitAfterLimit = " dBuV",
        .calculate = [this](double Lu) { dBuVEntered(Lu); }},
-      {.edit = "dBuV_E_dBm", .lower = "-277", .upper = "290", .calculate = [this](double Lm) { dBmEntered(Lm); }},
-      {.edit = "dBuV_E_lin",
-       .lower = "4e-21",
-       .upper = "1e+26",
-       .rewrite = rewriteDisplay(context, "W"),
-       .calculate = [this](double P) { dBuV_lin_Berechnung(P); }},
-      {.edit = "dBuV_E_R",
-       .lower = "1e-24",
-       .upper = "1e+12",
-       .rewrite = rewriteDisplay(context, kOhm),
-       .calculate = [this](double R) { dbuV_R_Berechnung(R); }},
-      {.edit = "dBuV_E_Ueff",
+      {.edit = kRms,
+       .text = "100",
+       .hint = "Spannungspegel in Effektivwert",
+       .unit = "V",
        .lower = "1e-14",
        .upper = "1e+14",
-       .rewrite = rewriteDisplay(context, "V"),
+       .rewriteInForm = true,
        .calculate = [this](double U) { dBuV_Ueff_Berechnung(U); }},
-      {.edit = "dBuV_E_Uss",
+      {.edit = kImpedance,
+       .text = "100",
+       .hint = "Eingabe der Systemimpedanz",
+       .unit = kOhm,
+       .lower = "1e-24",
+       .upper = "1e+12",
+       .rewriteInForm = true,
+       .calculate = [this](double R) { dbuV_R_Berechnung(R); }},
+      {.edit = kPeakToPeak,
+       .text = "282",
+       .hint = "Spannungspegel in Spitze-Spitzewert",
+       .unit = "V",
        .lower = "1e-14",
        .upper = "9e14",
-       .rewrite = rewriteDisplay(context, "V"),
+       .rewriteInForm = true,
        .calculate = [this](double U) { dBuV_Uss_Berechnung(U); }},
+      {.edit = kDbmLevel,
+       .text = "100",
+       .hint = "Leistungspegel in dBm",
+       .unit = " dBm",
+       .form = TextForm::Level,
+       .lower = "-277",
+       .upper = "290",
+       .calculate = [this](double Lm) { dBmEntered(Lm); }},
+      {.edit = kPower,
+       .text = "100",
+       .hint = "Leistungspegel in Watt",
+       .unit = "W",
+       .lower = "4e-21",
+       .upper = "1e+26",
+       .rewriteInForm = true,
+       .calculate = [this](double P) { dBuV_lin_Berechnung(P); }},
   });
 
-  context.addReformatStep(ReformatRow::DbuvVoltage, [this] {
-    const double U = read("dBuV_E_Ueff");
-    put("dBuV_E_Ueff", U, "V");
+  // The calculation goes on from the voltage as read, not as re-written.
+  context().addReformatStep(ReformatRow::DbuvVoltage, [this] {
+    const double U = read(kRms);
+    put(kRms, U);
     dBuV_Ueff_Berechnung(U);
   });
-  context.addReformatStep(ReformatRow::DbuvImpedance, [this] { put("dBuV_E_R", read("dBuV_E_R"), kOhm); });
+  declareReformat(ReformatRow::DbuvImpedance, {kImpedance});
 }
 
 void DbuvPage::dBuVEntered(double Lu) {
-  const double R = read("dBuV_E_R");
-  const double Ueff = std::pow(10.0, Lu / 20.0) * kMicrovolt;
-  put("dBuV_E_Ueff", Ueff, "V");
-  put("dBuV_E_Uss", std::pow(10.0, Lu / 20.0) * kMicrovolt * kTwoRootTwo, "V");
-  const double P = Ueff * Ueff / R;
-  put("dBuV_E_lin", P, "W");
-  putLevel("dBuV_E_dB", Lu, kDbuvUnit);
-  putLevel("dBuV_E_dBm", 10.0 * std::log10(P / kMilliwatt), kDbmUnit);
+  const double R = read(kImpedance);
+  const double Ueff = dbuv::rmsOfLevel(Lu);
+  put(kRms, Ueff);
+  put(kPeakToPeak, dbuv::peakToPeakOfRms(Ueff));
+  const double P = dbuv::powerOfRms(Ueff, R);
+  put(kPower, P);
+  put(kLevel, Lu);
+  put(kDbmLevel, dbuv::dbmOfPower(P));
 }
 
 void DbuvPage::dBmEntered(double Lm) {
-  const double R = read("dBuV_E_R");
-  put("dBuV_E_lin", std::pow(10.0, Lm / 10.0) * kMilliwatt, "W");
-  const double Ueff = std::sqrt(std::pow(10.0, Lm / 10.0) * (R * kMilliwatt));
-  put("dBuV_E_Ueff", Ueff, "V");
-  put("dBuV_E_Uss", std::sqrt(std::pow(10.0, Lm / 10.0) * (R * kMilliwatt)) * kTwoRootTwo, "V");
-  putLevel("dBuV_E_dB", 20.0 * std::log10(Ueff / kMicrovolt), kDbuvUnit);
-  putLevel("dBuV_E_dBm", Lm, kDbmUnit);
+  const double R = read(kImpedance);
+  put(kPower, dbuv::powerOfDbm(Lm));
+  const double Ueff = dbuv::rmsOfDbm(Lm, R);
+  put(kRms, Ueff);
+  put(kPeakToPeak, dbuv::peakToPeakOfRms(Ueff));
+  put(kLevel, dbuv::levelOfRms(Ueff));
+  put(kDbmLevel, Lm);
 }
 
 void DbuvPage::dBuV_lin_Berechnung(double P) {
-  const double R = read("dBuV_E_R");
-  const double Ueff = std::sqrt(R * P);
-  put("dBuV_E_Ueff", Ueff, "V");
-  put("dBuV_E_Uss", std::sqrt(P * R) * kTwoRootTwo, "V");
-  putLevel("dBuV_E_dB", 20.0 * std::log10(Ueff / kMicrovolt), kDbuvUnit);
-  putLevel("dBuV_E_dBm", 10.0 * std::log10(P / kMilliwatt), kDbmUnit);
+  const double R = read(kImpedance);
+  const double Ueff = dbuv::rmsVoltage(P, R);
+  put(kRms, Ueff);
+  put(kPeakToPeak, dbuv::peakToPeakOfRms(Ueff));
+  put(kLevel, dbuv::levelOfRms(Ueff));
+  put(kDbmLevel, dbuv::dbmOfPower(P));
 }
 
 void DbuvPage::dbuV_R_Berechnung(double R) {
   // The voltage stays when the impedance changes.
-  const double Ueff = read("dBuV_E_Ueff");
-  const double P = Ueff * Ueff / R;
-  put("dBuV_E_lin", P, "W");
-  putLevel("dBuV_E_dBm", 10.0 * std::log10(P / kMilliwatt), kDbmUnit);
+  const double Ueff = read(kRms);
+  const double P = dbuv::powerOfRms(Ueff, R);
+  put(kPower, P);
+  put(kDbmLevel, dbuv::dbmOfPower(P));
 }
 
 void DbuvPage::dBuV_Ueff_Berechnung(double U) {
-  const double R = read("dBuV_E_R");
-  const double P = U * U / R;
-  put("dBuV_E_lin", P, "W");
-  put("dBuV_E_Uss", std::sqrt(2.0) * (2.0 * U), "V");
-  putLevel("dBuV_E_dBm", 10.0 * std::log10(P / kMilliwatt), kDbmUnit);
-  putLevel("dBuV_E_dB", 20.0 * std::log10(U / kMicrovolt), kDbuvUnit);
+  const double P = dbuv::powerOfRms(U, read(kImpedance));
+  put(kPower, P);
+  put(kPeakToPeak, dbuv::peakToPeakOfRms(U));
+  put(kDbmLevel, dbuv::dbmOfPower(P));
+  put(kLevel, dbuv::levelOfRms(U));
 }
 
 void DbuvPage::dBuV_Uss_Berechnung(double U) {
-  const double R = read("dBuV_E_R");
-  const double Ueff = U / kTwoRootTwo;
-  put("dBuV_E_Ueff", Ueff, "V");
-  const double P = (U / kTwoRootTwo) * (U / kTwoRootTwo) / R;
-  put("dBuV_E_lin", P, "W");
-  putLevel("dBuV_E_dBm", 10.0 * std::log10(P / kMilliwatt), kDbmUnit);
-  putLevel("dBuV_E_dB", 20.0 * std::log10(U / kTwoRootTwo / kMicrovolt), kDbuvUnit);
+  const double R = read(kImpedance);
+  const double Ueff = dbuv::rmsOfPeakToPeak(U);
+  put(kRms, Ueff);
+  const double P = dbuv::powerOfRms(Ueff, R);
+  put(kPower, P);
+  put(kDbmLevel, dbuv::dbmOfPower(P));
+  put(kLevel, dbuv::levelOfRms(Ueff));
 }
 
 }  // namespace korvan

@@ -4,6 +4,20 @@
 
 namespace korvan {
 
+// The page's formulas: Lu in dBµV, Lm in dBm, voltages in V, powers in W,
+// the impedance in Ω.
+namespace dbuv {
+double rmsOfLevel(double Lu);
+double levelOfRms(double Ueff);
+double powerOfDbm(double Lm);
+double dbmOfPower(double P);
+double rmsOfDbm(double Lm, double R);
+double rmsVoltage(double P, double R);
+double powerOfRms(double Ueff, double R);
+double peakToPeakOfRms(double Ueff);
+double rmsOfPeakToPeak(double Uss);
+}  // namespace dbuv
+
 // Page "dBµV": voltage level in dBµV, RMS and peak-to-peak voltage, and
 // across the system impedance the power in watts and its level in dBm.
 class DbuvPage : public Page {

@@ -47,10 +47,10 @@ QFrame* twoPort(Binder& b, const DbRatioSubPage& sub) {
   title->setFont(bold);
   grid->addWidget(title, 0, 0, 1, 2);
   grid->addWidget(Binder::text(QStringLiteral("a")), 1, 0, Qt::AlignRight);
-  grid->addWidget(b.edit(sub.dB.name), 1, 1);
+  grid->addWidget(b.edit(sub.dB.edit), 1, 1);
   grid->addWidget(Binder::text(QStringLiteral("Faktor")), 2, 0, Qt::AlignRight);
-  grid->addWidget(b.edit(sub.factor.name), 2, 1);
-  QLabel* gain = centred(b.label(sub.gainLabel.name));
+  grid->addWidget(b.edit(sub.factor.edit), 2, 1);
+  QLabel* gain = centred(b.label(sub.gainLabel));
   gain->setMinimumHeight(gain->fontMetrics().height() + 4);
   grid->addWidget(gain, 3, 0, 1, 2);
   return frame;
@@ -100,11 +100,11 @@ QWidget* subPage(Binder& b, const DbRatioSubPage& sub, const SubPageTexts& texts
   auto* row = new QHBoxLayout(group);
   row->setContentsMargins(16, 18, 16, 16);
   row->setSpacing(12);
-  row->addWidget(quantity(b.edit(sub.input.name), texts.inputLabel));
+  row->addWidget(quantity(b.edit(sub.input.edit), texts.inputLabel));
   row->addWidget(arrow());
   row->addWidget(twoPort(b, sub));
   row->addWidget(arrow());
-  row->addWidget(quantity(b.edit(sub.output.name), texts.outputLabel));
+  row->addWidget(quantity(b.edit(sub.output.edit), texts.outputLabel));
   layout->addWidget(group);
   layout->addSpacing(8);
   layout->addWidget(Binder::text(QStringLiteral("Berechnung nach dem Drücken der Enter-Taste")));

@@ -66,14 +66,14 @@ TEST_F(DbPageTest, EnterComputesFactorDbOutputAndLabel) {
   };
   for (const SubPageCase& c : cases) {
     const DbRatioSubPage& sub = *c.sub;
-    enter(sub.input.name, c.input);
+    enter(sub.input.edit, c.input);
     const bool dB = QLatin1String(c.field) == QLatin1String("dB");
-    enter(dB ? sub.dB.name : sub.factor.name, QString::fromUtf8(c.typed));
-    const QString what = sub.unit + " " + c.field + " " + c.typed;
-    EXPECT_EQ(text(sub.factor.name), QString::fromUtf8(c.factor)) << what.toStdString();
-    EXPECT_EQ(text(sub.dB.name), QString::fromUtf8(c.dB)) << what.toStdString();
-    EXPECT_EQ(text(sub.output.name), QString::fromUtf8(c.output)) << what.toStdString();
-    EXPECT_EQ(caption(sub.gainLabel.name), QString::fromUtf8(c.label)) << what.toStdString();
+    enter(dB ? sub.dB.edit : sub.factor.edit, QString::fromUtf8(c.typed));
+    const QString what = sub.output.unit + " " + c.field + " " + c.typed;
+    EXPECT_EQ(text(sub.factor.edit), QString::fromUtf8(c.factor)) << what.toStdString();
+    EXPECT_EQ(text(sub.dB.edit), QString::fromUtf8(c.dB)) << what.toStdString();
+    EXPECT_EQ(text(sub.output.edit), QString::fromUtf8(c.output)) << what.toStdString();
+    EXPECT_EQ(caption(sub.gainLabel), QString::fromUtf8(c.label)) << what.toStdString();
   }
   EXPECT_TRUE(boxes().isEmpty()) << boxes().join("|").toStdString();
   EXPECT_TRUE(reports().isEmpty()) << reports().join("|").toStdString();

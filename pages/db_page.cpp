@@ -102,8 +102,10 @@ DbPage::DbPage(const PageSite& site) : Page(site) {
   declareSubPage(kPower);
 
   // The output follows from the input's value as read, not as re-written.
-  context().addReformatStep(ReformatRow::DbVoltage, [this] { reformat(kVoltage); });
-  context().addReformatStep(ReformatRow::DbPower, [this] { reformat(kPower); });
+  declareReformat(ReformatRow::DbVoltage, {kVoltage.input.edit},
+                  [this](const ReadValues& in) { inputEntered(kVoltage, in.front()); });
+  declareReformat(ReformatRow::DbPower, {kPower.input.edit},
+                  [this](const ReadValues& in) { inputEntered(kPower, in.front()); });
 }
 
 QString DbPage::factorText(double f, const Display& display) {
@@ -154,12 +156,6 @@ void DbPage::dBLeft(const DbRatioSubPage& sub, double a) {
 void DbPage::factorLeft(const DbRatioSubPage& sub, double f) {
   putFactor(sub, f);
   factorEntered(sub, f);
-}
-
-void DbPage::reformat(const DbRatioSubPage& sub) {
-  const double in = read(sub.input.edit);
-  put(sub.input.edit, in);
-  inputEntered(sub, in);
 }
 
 void DbPage::putFactor(const DbRatioSubPage& sub, double f) const {

@@ -55,7 +55,6 @@ class DbPage : public Page {
   void dBLeft(const DbRatioSubPage& sub, double a);
   // dB_U_a_linExit, db_P_a_linExit
   void factorLeft(const DbRatioSubPage& sub, double f);
-  void reformat(const DbRatioSubPage& sub);
 
   void putFactor(const DbRatioSubPage& sub, double f) const;
   void putGain(const DbRatioSubPage& sub, Gain gain) const;

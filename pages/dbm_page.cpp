@@ -69,7 +69,8 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .rewriteInForm = true,
        .calculate = [this](double R) { dbm_R_Berechnung(R); }},
   });
-  declareReformat(ReformatRow::DbmImpedance, {kImpedance}, [this] { dbm_R_Berechnung(read(kImpedance)); });
+  declareReformat(ReformatRow::DbmImpedance, {kImpedance},
+                  [this](const ReadValues& R) { dbm_R_Berechnung(R.front()); });
   declareReformat(ReformatRow::DbmPower, {kPower});
 }
 

@@ -87,12 +87,7 @@ DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
        .calculate = [this](double P) { dBuV_lin_Berechnung(P); }},
   });
 
-  // The calculation goes on from the voltage as read, not as re-written.
-  context().addReformatStep(ReformatRow::DbuvVoltage, [this] {
-    const double U = read(kRms);
-    put(kRms, U);
-    dBuV_Ueff_Berechnung(U);
-  });
+  declareReformat(ReformatRow::DbuvVoltage, {kRms}, [this](const ReadValues& U) { dBuV_Ueff_Berechnung(U.front()); });
   declareReformat(ReformatRow::DbuvImpedance, {kImpedance});
 }
 

@@ -28,15 +28,26 @@ const FieldRow& Page::row(const QString& edit) const {
   return it->second;
 }
 
-void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then) {
+void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then) {
   for (const QString& field : fields) row(field);  // every field is declared
   context_.addReformatStep(reformatRow, [this, fields = std::move(fields), then = std::move(then)] {
-    for (const QString& field : fields) reformatField(field);
+    ReadValues values;
+    for (const QString& field : fields) values.push_back(reformatField(field));
+    if (then) then(values);
+  });
+}
+
+void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then) {
+  declareReformat(reformatRow, std::move(fields), [then = std::move(then)](const ReadValues&) {
     if (then) then();
   });
 }
 
-void Page::reformatField(const QString& edit) const { put(edit, read(edit)); }
+double Page::reformatField(const QString& edit) const {
+  const double value = read(edit);
+  put(edit, value);
+  return value;
+}
 
 void Page::put(const QString& edit, double value) const { put(edit, value, row(edit).form); }
 

@@ -68,9 +68,13 @@ class Page {
   void installFields(std::initializer_list<FieldRow> fields) const;
 
   // A re-format row: each field is read and written back in its row's unit
-  // and form, in order; then the page's calculation runs.
+  // and form, in order; then the page's calculation runs, given the values
+  // as they were read (before the new form rounded them).
+  using ReadValues = std::vector<double>;
+  void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then);
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
-  void reformatField(const QString& edit) const;
+  // Returns the value read.
+  double reformatField(const QString& edit) const;
 
   // A field read inside a calculation: an unreadable text ends the
   // calculation with the conversion error.

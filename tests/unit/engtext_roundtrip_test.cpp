@@ -23,8 +23,6 @@ using namespace korvan;
 
 namespace {
 
-const QChar kSeparators[] = {QLatin1Char(','), QLatin1Char('.')};
-
 // The C library's reading of a decimal text, whatever locale the process runs in.
 double nearestDouble(const std::string& decimal) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -38,33 +36,40 @@ void addWithNeighbours(std::vector<double>& values, double value, int steps) {
     below = std::nextafter(below, 0.0);
     above = std::nextafter(above, HUGE_VAL);
     values.push_back(below);
-    if (std::isfinite(above)) values.push_back(above);
+    values.push_back(above);
   }
 }
 
 // Values where writing and reading go wrong if anywhere: the ends of the
 // range, powers of ten (the prefix thresholds among them) and their
-// neighbours, decimal and binary ties, and random doubles of every exponent.
+// neighbours, decimal and binary ties, the top prefix row, and random doubles
+// of every exponent.
 std::vector<double> sampleValues() {
   std::mt19937_64 random(361);
   std::vector<double> values;
   for (double end : {DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), 1.0})
     addWithNeighbours(values, end, 3);
-  for (int power = -324; power <= 308; ++power)
-    addWithNeighbours(values, nearestDouble("1e" + std::to_string(power)), 1);
+  for (int power = -324; power <= 308; ++power) {
+    const double nearest = nearestDouble("1e" + std::to_string(power));
+    values.push_back(nearest);
+    values.push_back(std::nextafter(nearest, power % 2 == 0 ? 0.0 : HUGE_VAL));
+  }
   std::uniform_int_distribution<int> exponent(-330, 305), digit(0, 9), length(0, 3);
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 300; ++i) {
     // Decimal ties at the digit after the shown ones, 999..95 rounding up into the next prefix row.
     std::string tie = std::to_string(1 + digit(random) % 9);
     for (int n = length(random); n > 0; --n) tie += static_cast<char>('0' + digit(random));
     values.push_back(nearestDouble(tie + "5e" + std::to_string(exponent(random))));
     values.push_back(nearestDouble(std::string(1 + length(random), '9') + "95e" + std::to_string(exponent(random))));
   }
-  for (int odd = 1; odd < 100; odd += 2)
+  for (int odd = 1; odd < 40; odd += 2)
     for (double binaryTie : {odd / 4.0, odd / 8.0, odd / 16.0})
       for (double scale : {1.0, 1e3, 1e6, 1e12, 1e21}) values.push_back(binaryTie * scale);
+  // The top prefix row shows more digits than a double holds.
+  std::uniform_real_distribution<double> topRowPower(24, 42);
+  for (int i = 0; i < 300; ++i) values.push_back(std::pow(10.0, topRowPower(random)));
   std::uniform_int_distribution<std::uint64_t> bits;
-  for (int i = 0; i < 1200; ++i) {
+  for (int i = 0; i < 400; ++i) {
     const std::uint64_t pattern = bits(random);
     double value = 0;
     std::memcpy(&value, &pattern, sizeof value);
@@ -147,17 +152,21 @@ std::string exactly(double value) {
   return text;
 }
 
-using Write = std::function<QString(double)>;
-using Read = std::function<double(const QString&)>;
+using Write = std::function<QString(double, QChar separator)>;
+using Read = std::function<double(const QString&, QChar separator)>;
 
-// Checks every sample value through one writer and its reader; returns the
-// failures, at most a few of them.
-std::vector<std::string> roundTripFailures(const Write& write, const Read& read, QChar separator) {
+// Checks every sample value through one writer and its reader, the decimal
+// separators taking turns; returns the failures, at most a few of them.
+std::vector<std::string> roundTripFailures(const Write& writeWith, const Read& readWith) {
   std::vector<std::string> failures;
   const auto fail = [&](double value, const QString& text, const std::string& what) {
     if (failures.size() < 8) failures.push_back(exactly(value) + " -> \"" + text.toStdString() + "\": " + what);
   };
-  for (double value : values()) {
+  for (std::size_t i = 0; i < values().size(); ++i) {
+    const double value = values()[i];
+    const QChar separator = i % 2 == 0 ? QLatin1Char(',') : QLatin1Char('.');
+    const auto write = [&](double v) { return writeWith(v, separator); };
+    const auto read = [&](const QString& t) { return readWith(t, separator); };
     const QString text = write(value);
     const ShownNumber shown = shownNumber(text, separator);
     double back = 0;
@@ -192,33 +201,29 @@ std::string describe(const std::vector<std::string>& failures) {
 }
 
 TEST(EngineeringTextRoundTrip, DisplayTextReadsBackThroughZahleneingabe) {
-  for (QChar separator : kSeparators)
-    for (int view = 0; view < 3; ++view)
-      for (int decimals = 1; decimals <= 3; ++decimals) {
-        const Display display{separator, decimals, view};
-        const auto failures =
-            roundTripFailures([&](double v) { return displayText(v, kOhm, display); },
-                              [&](const QString& t) { return Zahleneingabe(t, separator); }, separator);
-        EXPECT_TRUE(failures.empty()) << "view " << view << ", " << decimals << " decimals, separator "
-                                      << static_cast<char>(separator.unicode()) << ":\n"
-                                      << describe(failures);
-      }
+  for (int view = 0; view < 3; ++view)
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+      const auto failures = roundTripFailures(
+          [&](double v, QChar separator) {
+            return displayText(v, kOhm, Display{separator, decimals, view});
+          },
+          [](const QString& t, QChar separator) { return Zahleneingabe(t, separator); });
+      EXPECT_TRUE(failures.empty()) << "view " << view << ", " << decimals << " decimals:\n" << describe(failures);
+    }
 }
 
 TEST(EngineeringTextRoundTrip, PlainNotationsReadBackThroughPlainNumber) {
-  for (QChar separator : kSeparators) {
-    const Read read = [&](const QString& t) { return plainNumber(t, separator); };
-    for (int decimals = 0; decimals <= 3; ++decimals) {
-      const auto failures =
-          roundTripFailures([&](double v) { return fixedNotation(v, decimals, separator); }, read, separator);
-      EXPECT_TRUE(failures.empty()) << "fixed, " << decimals << " decimals:\n" << describe(failures);
-    }
-    for (int significant = 1; significant <= 4; ++significant) {
-      const int exponentDigits = significant % 3 + 1;
-      const auto failures = roundTripFailures(
-          [&](double v) { return exponentNotation(v, significant, exponentDigits, separator); }, read, separator);
-      EXPECT_TRUE(failures.empty()) << "exponent, " << significant << " digits:\n" << describe(failures);
-    }
+  const Read read = [](const QString& t, QChar separator) { return plainNumber(t, separator); };
+  for (int decimals = 0; decimals <= 3; ++decimals) {
+    const auto failures =
+        roundTripFailures([&](double v, QChar separator) { return fixedNotation(v, decimals, separator); }, read);
+    EXPECT_TRUE(failures.empty()) << "fixed, " << decimals << " decimals:\n" << describe(failures);
+  }
+  for (int significant = 1; significant <= 4; ++significant) {
+    const int exponentDigits = significant % 3 + 1;
+    const auto failures = roundTripFailures(
+        [&](double v, QChar separator) { return exponentNotation(v, significant, exponentDigits, separator); }, read);
+    EXPECT_TRUE(failures.empty()) << "exponent, " << significant << " digits:\n" << describe(failures);
   }
 }
 

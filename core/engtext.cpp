@@ -1,7 +1,10 @@
 #include "engtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -33,21 +36,28 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 struct Prefix {
   char16_t letter;
-  double multiplier;
+  int power;
 };
 
 constexpr Prefix kPrefixes[] = {
-    {u'Y', 1e24},  {u'Z', 1e21},  {u'E', 1e18},  {u'P', 1e15},  {u'T', 1e12},      {u'G', 1e9},
-    {u'M', 1e6},   {u'k', 1e3},   {u'm', 1e-3},  {u'u', 1e-6},  {u'\u00B5', 1e-6}, {u'n', 1e-9},
-    {u'p', 1e-12}, {u'f', 1e-15}, {u'a', 1e-18}, {u'z', 1e-21}, {u'y', 1e-24},
+    {u'Y', 24},  {u'Z', 21},  {u'E', 18},  {u'P', 15},  {u'T', 12},      {u'G', 9},
+    {u'M', 6},   {u'k', 3},   {u'm', -3},  {u'u', -6},  {u'\u00B5', -6}, {u'n', -9},
+    {u'p', -12}, {u'f', -15}, {u'a', -18}, {u'z', -21}, {u'y', -24},
 };
 
-// Exact integer power of ten by repeated multiplication; overflow gives inf.
-double integerPowerOfTen(int exponent) {
-  double result = 1.0;
-  const int n = exponent < 0 ? -exponent : exponent;
-  for (int i = 0; i < n && std::isfinite(result) && result != 0.0; ++i) result *= 10.0;
-  return exponent < 0 ? 1.0 / result : result;
+// Adds one to the last digit of digits with an optional point; a carry out of
+// the first digit puts a "1" in front, and then it returns true.
+bool incrementLastDigit(std::string& number) {
+  for (auto i = number.rbegin(); i != number.rend(); ++i) {
+    if (*i == '.') continue;
+    if (*i != '9') {
+      ++*i;
+      return false;
+    }
+    *i = '0';
+  }
+  number.insert(number.begin(), '1');
+  return true;
 }
 
 // Digits of |value| in to_chars form, rounded half away from zero at
@@ -77,34 +87,15 @@ std::string roundedHalfAway(double magnitude, std::chars_format format, int prec
     exponent = eExact == std::string::npos ? std::string() : exact.substr(eExact);
   }
   if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
-  if (up) {
-    int i = static_cast<int>(mantissa.size()) - 1;
-    for (; i >= 0; --i) {
-      if (mantissa[i] == '.') continue;
-      if (mantissa[i] == '9') {
-        mantissa[i] = '0';
-      } else {
-        ++mantissa[i];
-        break;
-      }
-    }
-    if (i < 0) {
-      mantissa.insert(mantissa.begin(), '1');
-      if (format == std::chars_format::scientific) {
-        // 9,99e+02 became 10,00e+02: move the point back and raise the exponent.
-        const auto point = mantissa.find('.');
-        if (point != std::string::npos) {
-          std::swap(mantissa[point], mantissa[point - 1]);
-          mantissa.pop_back();
-        } else {
-          mantissa.pop_back();
-        }
-        const int raised = std::stoi(exponent.substr(1)) + 1;
-        exponent.assign(1, 'e');
-        exponent.push_back(raised < 0 ? '-' : '+');
-        exponent.append(std::to_string(std::abs(raised)));
-      }
-    }
+  if (up && incrementLastDigit(mantissa) && format == std::chars_format::scientific) {
+    // 9,99e+02 became 10,00e+02: move the point back and raise the exponent.
+    const auto point = mantissa.find('.');
+    if (point != std::string::npos) std::swap(mantissa[point], mantissa[point - 1]);
+    mantissa.pop_back();
+    const int raised = std::stoi(exponent.substr(1)) + 1;
+    exponent.assign(1, 'e');
+    exponent.push_back(raised < 0 ? '-' : '+');
+    exponent.append(std::to_string(std::abs(raised)));
   }
   return mantissa + exponent;
 }
@@ -113,6 +104,144 @@ bool allZeroDigits(const std::string& s) {
   for (char c : s)
     if (c >= '1' && c <= '9') return false;
   return true;
+}
+
+// A number as written: value = 0.digits × 10^magnitude. Trailing zeros stay,
+// they tell the place of the last written digit.
+struct Decimal {
+  bool negative = false;
+  std::string digits;  // without leading zeros; empty for zero
+  long long magnitude = 0;
+};
+
+// Far beyond any double, yet the sum of two such numbers cannot overflow.
+constexpr long long kMagnitudeLimit = 1LL << 40;
+
+long long saturatedSum(long long a, long long b) { return std::clamp(a + b, -kMagnitudeLimit, kMagnitudeLimit); }
+
+// Sign, digits with at most one separator and, if allowed, an exponent; the
+// whole range [begin, end) must match.
+std::optional<Decimal> parseDecimal(const QString& text, qsizetype begin, qsizetype end, QChar separator,
+                                    bool exponentAllowed) {
+  Decimal number;
+  qsizetype i = begin;
+  if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+    number.negative = text[i] == QLatin1Char('-');
+    ++i;
+  }
+  bool anyDigit = false, seenSeparator = false;
+  for (; i < end; ++i) {
+    const QChar c = text[i];
+    if (isDigit(c)) {
+      anyDigit = true;
+      if (!seenSeparator) ++number.magnitude;
+      if (number.digits.empty() && c == QLatin1Char('0')) {
+        --number.magnitude;
+      } else {
+        number.digits += static_cast<char>(c.unicode());
+      }
+    } else if (c == separator && !seenSeparator) {
+      seenSeparator = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  if (exponentAllowed && i < end && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+      negativeExponent = text[i] == QLatin1Char('-');
+      ++i;
+    }
+    const qsizetype exponentBegin = i;
+    long long exponent = 0;
+    for (; i < end && isDigit(text[i]); ++i)
+      exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), kMagnitudeLimit);
+    if (i == exponentBegin) return std::nullopt;
+    number.magnitude = saturatedSum(number.magnitude, negativeExponent ? -exponent : exponent);
+  }
+  if (i != end) return std::nullopt;
+  return number;
+}
+
+// Whether `digits` are the largest double rounded half away from zero to
+// their count of significant digits: what a display of that double shows.
+bool isRoundedLargestDouble(const std::string& digits) {
+  constexpr std::size_t kLargestDoubleDigits = 309;
+  if (digits.size() > kLargestDoubleDigits) return false;
+  std::string rounded = roundedHalfAway(std::numeric_limits<double>::max(), std::chars_format::scientific,
+                                        static_cast<int>(digits.size()) - 1);
+  rounded.erase(rounded.find('e'));
+  std::erase(rounded, '.');
+  return rounded == digits;
+}
+
+// The nearest double, 0 below the smallest one. Above the largest double
+// only a written form of the largest double is accepted, as that double.
+std::optional<double> nearestDouble(const Decimal& number) {
+  const double zero = number.negative ? -0.0 : 0.0;
+  if (number.digits.empty()) return zero;
+  // 0.d × 10^magnitude: from 1e309 on it overflows, below 1e-323 it rounds to 0.
+  if (number.magnitude > 309) return std::nullopt;
+  if (number.magnitude < -323) return zero;
+  const std::string text = "0." + number.digits + 'e' + std::to_string(number.magnitude);
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (number.magnitude <= 0) return zero;
+    if (!isRoundedLargestDouble(number.digits)) return std::nullopt;
+    value = std::numeric_limits<double>::max();
+  } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return number.negative ? -value : value;
+}
+
+Decimal numberOf(const QString& numberText, QChar separator) {
+  const auto number = parseDecimal(numberText, 0, numberText.size(), separator, false);
+  if (!number) throw ConversionError::notAFloat(numberText);
+  return *number;
+}
+
+std::size_t significantDigits(const std::string& digits) {
+  const auto last = digits.find_last_not_of('0');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
+// The double nearest to 10^power; inf above the range, 0 below it.
+double powerOfTen(long long power) {
+  if (power > 308) return HUGE_VAL;
+  if (power < -324) return 0.0;
+  const std::string text = "1e" + std::to_string(power);
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return 0.0;
+  return value;
+}
+
+// number × 10^power, the number alone being a double as the plain number
+// conversion demands. Typed values are computed as the number times the
+// power of ten, both as doubles, which decides on which side of a tie such as
+// 1585e-27 a value lands. That carries up to 12 significant digits within
+// the display rounding; longer numbers (the top prefix row writes up to 21
+// digits) and results at the ends of the double range are converted exactly
+// instead, so that every written text reads back.
+double scaledNumber(const Decimal& number, long long power, const QString& numberText, const QString& text) {
+  constexpr std::size_t kProductDigits = 12;
+  const auto alone = nearestDouble(number);
+  if (!alone) throw ConversionError::notAFloat(numberText);
+  if (*alone == 0.0 || power == 0) return *alone;
+  const double factor = powerOfTen(power);
+  if (significantDigits(number.digits) <= kProductDigits && std::isnormal(*alone) && std::isnormal(factor)) {
+    const double value = *alone * factor;
+    if (std::isnormal(value)) return value;
+  }
+  Decimal scaled = number;
+  scaled.magnitude = saturatedSum(number.magnitude, power);
+  const auto value = nearestDouble(scaled);
+  if (!value) throw ConversionError::notAFloat(text);
+  return *value;
 }
 
 QString nonFiniteText(double value) {
@@ -124,74 +253,13 @@ QString nonFiniteText(double value) {
 
 double plainNumber(const QString& text, QChar separator) {
   FloatFlagsKeeper keep;
-  const auto fail = [&] { return ConversionError::notAFloat(text); };
   qsizetype begin = 0, end = text.size();
   while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
   while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-  std::string ascii;
-  qsizetype i = begin;
-  bool negative = false;
-  if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-    negative = text[i] == QLatin1Char('-');
-    ++i;
-  }
-  int digits = 0;
-  bool seenSeparator = false;
-  std::string mantissaDigits;
-  for (; i < end; ++i) {
-    const QChar c = text[i];
-    if (isDigit(c)) {
-      ascii += static_cast<char>(c.unicode());
-      mantissaDigits += static_cast<char>(c.unicode());
-      ++digits;
-    } else if (c == separator && !seenSeparator) {
-      seenSeparator = true;
-      ascii += '.';
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) throw fail();
-  long exponentEstimate = 0;
-  if (i < end && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
-    ascii += 'e';
-    ++i;
-    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-      ascii += static_cast<char>(text[i].unicode());
-      ++i;
-    }
-    int exponentDigits = 0;
-    std::string exponentText;
-    for (; i < end && isDigit(text[i]); ++i, ++exponentDigits) {
-      ascii += static_cast<char>(text[i].unicode());
-      exponentText += static_cast<char>(text[i].unicode());
-    }
-    if (exponentDigits == 0) throw fail();
-    exponentEstimate = exponentText.size() > 6 ? 9999999 : std::stol(exponentText);
-    if (ascii[ascii.size() - exponentText.size() - 1] == '-') exponentEstimate = -exponentEstimate;
-  }
-  if (i != end) throw fail();
-
-  double value = 0.0;
-  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (result.ptr != ascii.data() + ascii.size()) throw fail();
-  if (result.ec == std::errc::result_out_of_range) {
-    if (allZeroDigits(mantissaDigits)) {
-      value = 0.0;
-    } else {
-      // Decide between overflow and underflow from the decimal magnitude.
-      const auto firstNonZero = mantissaDigits.find_first_not_of('0');
-      const auto point = ascii.find('.');
-      const long integerDigits = static_cast<long>(point == std::string::npos ? mantissaDigits.size() : point);
-      const long magnitude = integerDigits - static_cast<long>(firstNonZero) + exponentEstimate;
-      if (magnitude > 0) throw fail();
-      value = 0.0;
-    }
-  } else if (result.ec != std::errc()) {
-    throw fail();
-  }
-  if (!std::isfinite(value)) throw fail();
-  return negative ? -value : value;
+  const auto number = parseDecimal(text, begin, end, separator, true);
+  const auto value = number ? nearestDouble(*number) : std::nullopt;
+  if (!value) throw ConversionError::notAFloat(text);
+  return *value;
 }
 
 int plainInteger(const QString& text) {
@@ -226,11 +294,7 @@ double Zahleneingabe(const QString& s, QChar separator) {
     QString numberText;
     for (qsizetype i = 0; i < p; ++i)
       if (isNumberChar(s[i])) numberText += s[i];
-    const double number = plainNumber(numberText, separator);
-    if (number == 0.0) return number;
-    const double value = number * integerPowerOfTen(exponent);
-    if (!std::isfinite(value)) throw ConversionError::notAFloat(s);
-    return value;
+    return scaledNumber(numberOf(numberText, separator), exponent, numberText, s);
   }
 
   QString rest = trimLeft(s);
@@ -238,18 +302,16 @@ double Zahleneingabe(const QString& s, QChar separator) {
   for (QChar c : rest)
     if (isNumberChar(c)) numberText += c;
   rest = trimLeft(rest.mid(numberText.size()));
-  double multiplier = 1.0;
+  int power = 0;
   if (!rest.isEmpty()) {
     for (const Prefix& prefix : kPrefixes) {
       if (rest[0].unicode() == prefix.letter) {
-        multiplier = prefix.multiplier;
+        power = prefix.power;
         break;
       }
     }
   }
-  const double value = plainNumber(numberText, separator) * multiplier;
-  if (!std::isfinite(value)) throw ConversionError::notAFloat(s);
-  return value;
+  return scaledNumber(numberOf(numberText, separator), power, numberText, s);
 }
 
 QString fixedNotation(double value, int decimals, QChar separator) {
@@ -284,6 +346,29 @@ QString exponentNotation(double value, int significant, int exponentDigits, QCha
   return text;
 }
 
+// The top row of both views, |value| / 1e24 for |value| from 1e24 on, in
+// fixed notation. It is cut from the exact digits of |value|, an integer
+// there: the quotient of two doubles would carry its rounding error into the
+// many digits this row shows, and the text would no longer be written the
+// same way once read back. Empty when the quotient would need an exponent.
+QString topRowText(double value, int decimals, QChar separator) {
+  constexpr std::size_t kShift = 24;
+  const std::size_t shown = static_cast<std::size_t>(std::max(decimals, 0));
+  char buffer[400];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 0);
+  std::string digits(buffer, r.ptr);
+  const std::size_t integerCount = digits.size() - kShift;
+  if (integerCount > 18) return {};
+  digits.append(shown + 1, '0');
+  std::string text = digits.substr(0, integerCount);
+  if (shown > 0) text += '.' + digits.substr(integerCount, shown);
+  if (digits[integerCount + shown] >= '5') incrementLastDigit(text);
+  if (value < 0) text.insert(text.begin(), '-');
+  QString result = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  result.replace(QLatin1Char('.'), separator);
+  return result;
+}
+
 QString Zahlenausgabe(double value, const Display& display) {
   if (!std::isfinite(value)) return nonFiniteText(value) + QLatin1Char(' ');
   struct Row {
@@ -293,18 +378,23 @@ QString Zahlenausgabe(double value, const Display& display) {
     const char16_t* prefix;
   };
   static constexpr Row kRows[] = {
-      {1e24, 1e24, true, u" Y"},   {1e21, 1e21, true, u" Z"},      {1e18, 1e18, true, u" E"},
-      {1e15, 1e15, true, u" P"},   {1e12, 1e12, true, u" T"},      {1e9, 1e9, true, u" G"},
-      {1e6, 1e6, true, u" M"},     {1e3, 1e3, true, u" k"},        {1, 1, true, u" "},
-      {1e-3, 1e3, false, u" m"},   {1e-6, 1e6, false, u" \u00B5"}, {1e-9, 1e9, false, u" n"},
-      {1e-12, 1e12, false, u" p"}, {1e-15, 1e15, false, u" f"},    {1e-18, 1e18, false, u" a"},
-      {1e-21, 1e21, false, u" z"},
+      {1e21, 1e21, true, u" Z"},      {1e18, 1e18, true, u" E"},   {1e15, 1e15, true, u" P"},
+      {1e12, 1e12, true, u" T"},      {1e9, 1e9, true, u" G"},     {1e6, 1e6, true, u" M"},
+      {1e3, 1e3, true, u" k"},        {1, 1, true, u" "},          {1e-3, 1e3, false, u" m"},
+      {1e-6, 1e6, false, u" \u00B5"}, {1e-9, 1e9, false, u" n"},   {1e-12, 1e12, false, u" p"},
+      {1e-15, 1e15, false, u" f"},    {1e-18, 1e18, false, u" a"}, {1e-21, 1e21, false, u" z"},
   };
   double scaled = 0.0;
   QString prefix = QStringLiteral(" ");
   if (value != 0.0) {
     FloatFlagsKeeper keep;
     const double magnitude = std::fabs(value);
+    if (magnitude >= 1e24) {
+      const QString text = topRowText(value, display.decimals, display.separator);
+      // A prefix behind an exponent would not be read back: no prefix then.
+      if (text.isEmpty()) return fixedNotation(value, display.decimals, display.separator) + u' ';
+      return text + QStringLiteral(" Y");
+    }
     scaled = magnitude * 1e24;
     prefix = QStringLiteral(" y");
     for (const Row& row : kRows) {
@@ -327,12 +417,18 @@ QString technischeNotation(double value, const Display& display) {
     const char* suffix;
   };
   static constexpr Row kRows[] = {
-      {1e24, "E24"},   {1e21, "E21"},   {1e18, "E18"},   {1e15, "E15"},   {1e12, "E12"},   {1e9, "E09"},
-      {1e6, "E06"},    {1e3, "E03"},    {1, "E00"},      {1e-3, "E-03"},  {1e-6, "E-06"},  {1e-9, "E-09"},
-      {1e-12, "E-12"}, {1e-15, "E-15"}, {1e-18, "E-18"}, {1e-21, "E-21"}, {1e-24, "E-24"},
+      {1e21, "E21"},   {1e18, "E18"},   {1e15, "E15"},   {1e12, "E12"},   {1e9, "E09"},   {1e6, "E06"},
+      {1e3, "E03"},    {1, "E00"},      {1e-3, "E-03"},  {1e-6, "E-06"},  {1e-9, "E-09"}, {1e-12, "E-12"},
+      {1e-15, "E-15"}, {1e-18, "E-18"}, {1e-21, "E-21"}, {1e-24, "E-24"},
   };
   FloatFlagsKeeper keep;
   const double magnitude = std::fabs(value);
+  if (magnitude >= 1e24) {
+    const QString text = topRowText(value, display.decimals, display.separator);
+    // An exponent text behind an exponent would not be read back: no "E24" then.
+    if (text.isEmpty()) return fixedNotation(value, display.decimals, display.separator);
+    return text + QStringLiteral("E24");
+  }
   for (const Row& row : kRows) {
     if (magnitude >= row.threshold) {
       QString text = fixedNotation(magnitude / row.threshold, display.decimals, display.separator);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "errors.h"
 
@@ -98,6 +101,58 @@ TEST(PlainNumber, AcceptsExponentRejectsPrefix) {
   EXPECT_THROW(plainNumber("1E", kComma), ConversionError);
 }
 
+// The exponent decides overflow against underflow by its value, however
+// many leading zeros it is written with.
+TEST(PlainNumber, DecidesRangeFromTheWholeExponent) {
+  const QString manyZeros(400, QLatin1Char('0'));
+  EXPECT_THROW(plainNumber("1" + manyZeros + "e-0000010", kComma), ConversionError);  // 1e390
+  EXPECT_EQ(plainNumber("0," + manyZeros + "1e+0000010", kComma), 0.0);               // 1e-391
+  EXPECT_EQ(plainNumber("0," + manyZeros + "1e+0000000000000000000000000000400", kComma), 1e-1);
+  EXPECT_EQ(plainNumber("1e+0000000308", kComma), 1e308);
+  EXPECT_EQ(plainNumber("-25e-00000000000000000000000001", kComma), -2.5);
+  EXPECT_THROW(plainNumber("1e+00000000000000000000000400", kComma), ConversionError);
+  EXPECT_EQ(plainNumber("1e-00000000000000000000000400", kComma), 0.0);
+  EXPECT_THROW(plainNumber("1e99999999999999999999999999999", kComma), ConversionError);
+  EXPECT_EQ(plainNumber("1e-99999999999999999999999999999", kComma), 0.0);
+  EXPECT_EQ(plainNumber("0e99999999999999999999999999999", kComma), 0.0);
+}
+
+// Texts at both ends of the double range as the displays write them; beyond
+// the rounding of the largest double a text stays a conversion error.
+TEST(Zahleneingabe, ReadsTheEndsOfTheRange) {
+  const double largest = DBL_MAX, smallest = std::numeric_limits<double>::denorm_min();
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"1,000E-310 \u2126", 1e-310}, {"2,225E-308", 2.225e-308}, {"4,941E-324", smallest},
+               {"1,5E-323", 3 * smallest},    {"1,798E+308 V", largest},  {"2E+308", largest},
+               {"-1,80E+308", -largest},      {"1,7977E+308", largest},   {"1,797E+308", 1.797e308},
+               {"179,8E306", largest},        {"0,00018E+312", largest}};
+  for (const auto& c : cases) EXPECT_EQ(Zahleneingabe(QString::fromUtf8(c.text), kComma), c.expected) << c.text;
+  for (const char* text : {"1,9E+308", "1,81E+308", "1E+309", "1,7976931348623159E+308", "1e400"})
+    EXPECT_THROW(Zahleneingabe(text, kComma), ConversionError) << text;
+  EXPECT_EQ(plainNumber("1,80E+308", kComma), largest);
+  EXPECT_EQ(plainNumber("-2e308", kComma), -largest);
+  EXPECT_THROW(plainNumber("1,9e308", kComma), ConversionError);
+}
+
+// Typed values keep the arithmetic they always had: the number times the
+// power of ten, which puts this decimal tie just above it.
+TEST(Zahleneingabe, TypedTieKeepsItsSide) {
+  const Display sci{kComma, 2, 1};
+  EXPECT_EQ(technischeNotation(Zahleneingabe("1585e-27", kComma), sci), QStringLiteral("1,59E-24"));
+}
+
+// In the top prefix row the text shows more digits than a double holds; it
+// must still read back to the very value that was written.
+TEST(Zahleneingabe, TopRowTextsReadBackExactly) {
+  for (int view : {0, 2})
+    for (double value : {8.8920693442018544e+39, -8.3625593363173432e+36, 1.5e39, 9.999999999999999e41}) {
+      const QString text = displayText(value, kOhm, Display{kComma, 3, view});
+      EXPECT_EQ(Zahleneingabe(text, kComma), value) << text.toStdString();
+    }
+}
+
 struct FormatCase {
   double value;
   int decimals;
@@ -114,20 +169,22 @@ TEST_P(Formatting, Zahlenausgabe_or_technischeNotation) {
   EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Formatting,
-                         ::testing::Values(FormatCase{0, 2, 0, "0,00 "}, FormatCase{4700, 2, 0, "4,70 k"},
-                                           FormatCase{-0.0047, 2, 0, "-4,70 m"}, FormatCase{1, 2, 0, "1,00 "},
-                                           FormatCase{999.999, 2, 0, "1000,00 "}, FormatCase{1e-30, 2, 0, "0,00 y"},
-                                           FormatCase{5e30, 2, 0, "5000000,00 Y"}, FormatCase{4700, 3, 0, "4,700 k"},
-                                           FormatCase{1e-6, 2, 0, "1,00 µ"}, FormatCase{2.5e-6, 1, 0, "2,5 µ"},
-                                           FormatCase{4700, 2, 1, "4,70E+03"}, FormatCase{4700, 3, 1, "4,700E+03"},
-                                           FormatCase{0.000015, 2, 1, "1,50E-05"}, FormatCase{0, 2, 1, "0,00E+00"},
-                                           FormatCase{-4.7e-6, 2, 1, "-4,70E-06"}, FormatCase{4700, 2, 2, "4,70E03"},
-                                           FormatCase{0.0047, 2, 2, "4,70E-03"}, FormatCase{-50, 2, 2, "-50,00E00"},
-                                           FormatCase{0, 2, 2, "0,00E00"}, FormatCase{1e-30, 2, 2, "0,00E00"},
-                                           FormatCase{-0.0047, 2, 2, "-4,70E-03"},
-                                           FormatCase{9.9999e5, 2, 1, "1,00E+06"},
-                                           FormatCase{1e300, 1, 1, "1,0E+300"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, Formatting,
+    ::testing::Values(
+        FormatCase{0, 2, 0, "0,00 "}, FormatCase{4700, 2, 0, "4,70 k"}, FormatCase{-0.0047, 2, 0, "-4,70 m"},
+        FormatCase{1, 2, 0, "1,00 "}, FormatCase{999.999, 2, 0, "1000,00 "}, FormatCase{1e-30, 2, 0, "0,00 y"},
+        FormatCase{5e30, 2, 0, "5000000,00 Y"}, FormatCase{4700, 3, 0, "4,700 k"}, FormatCase{1e-6, 2, 0, "1,00 µ"},
+        FormatCase{2.5e-6, 1, 0, "2,5 µ"}, FormatCase{4700, 2, 1, "4,70E+03"}, FormatCase{4700, 3, 1, "4,700E+03"},
+        FormatCase{0.000015, 2, 1, "1,50E-05"}, FormatCase{0, 2, 1, "0,00E+00"}, FormatCase{-4.7e-6, 2, 1, "-4,70E-06"},
+        FormatCase{4700, 2, 2, "4,70E03"}, FormatCase{0.0047, 2, 2, "4,70E-03"}, FormatCase{-50, 2, 2, "-50,00E00"},
+        FormatCase{0, 2, 2, "0,00E00"}, FormatCase{1e-30, 2, 2, "0,00E00"}, FormatCase{-0.0047, 2, 2, "-4,70E-03"},
+        FormatCase{9.9999e5, 2, 1, "1,00E+06"}, FormatCase{1e300, 1, 1, "1,0E+300"},
+        // From 1e42 on the scaled value would need an exponent of its own.
+        FormatCase{1e42, 3, 0, "1,000E+42 "}, FormatCase{-2.5e50, 1, 0, "-2,5E+50 "},
+        FormatCase{DBL_MAX, 2, 0, "1,80E+308 "}, FormatCase{1e42, 3, 2, "1,000E+42"},
+        FormatCase{-2.5e50, 1, 2, "-2,5E+50"}, FormatCase{DBL_MAX, 3, 2, "1,798E+308"},
+        FormatCase{1.5e39, 2, 0, "1499999999999999,99 Y"}, FormatCase{-1.5e39, 2, 2, "-1499999999999999,99E24"}));
 
 struct FixedCase {
   double value;

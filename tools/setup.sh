@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev
+  desktop-file-utils appstream dpkg-dev librsvg2-bin man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev
   clang-format
+  desktop-file-utils appstream dpkg-dev librsvg2-bin man-db
 )
 missing=()
 for p in "${packages[@]}"; do

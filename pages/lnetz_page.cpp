@@ -1,150 +1,28 @@
 #include "lnetz_page.h"
 
-#include <array>
 #include <cmath>
 
+#include "constants.h"
+#include "network_fields.h"
+#include "network_listing.h"
 #include "vi_windows.h"
 
 namespace korvan {
 
+namespace lnetz {
+
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586477;
-// Reactances closer to zero than this count as zero when the kind of a
-// series element is decided.
-constexpr double kReactanceTolerance = 1e-5;
-constexpr int kListingTabStop = 48;
-
-const QString kEqualRealParts = QStringLiteral(
-    "Die Eingaben von Z1 (Realteil) und Z2 (Realteil) sind gleich groß\r\reine Anpassung ist nicht nötig! ");
-const QString kNoLoss = QStringLiteral("   -----");
-const QString kRealPartUnit = kOhm + " ";
-
-const std::array<QString, 8> kHighPassPictures = {
-    "L_I_Hocha_unsym", "L_I_Hochc_unsym", "L_I_Hoche_unsym", "L_I_Hochg_unsym",
-    "L_I_Hocha_sym",   "L_I_Hochc_sym",   "L_I_Hoche_sym",   "L_I_Hochg_sym",
-};
-const std::array<QString, 8> kLowPassPictures = {
-    "L_I_Tiefb_unsym", "L_I_Tiefd_unsym", "L_I_Tieff_unsym", "L_I_Tiefh_unsym",
-    "L_I_Tiefb_sym",   "L_I_Tiefd_sym",   "L_I_Tieff_sym",   "L_I_Tiefh_sym",
-};
-
-// -1, 0 or +1: the sign of a reactance, zero within the tolerance.
-int reactanceSign(double X) {
-  if (X < -kReactanceTolerance) return -1;
-  if (X > kReactanceTolerance) return 1;
-  return 0;
-}
 
 // Picture number of a series element: the nominal kind or the other kind,
 // with the shunt element on the Z1 or the Z2 side.
-int pictureNumber(bool nominalKind, bool shuntOnZ1Side) {
-  if (nominalKind) return shuntOnZ1Side ? 2 : 1;
-  return shuntOnZ1Side ? 4 : 3;
+LBild pictureNumber(bool nominalKind, bool shuntOnZ1Side) {
+  if (nominalKind) return shuntOnZ1Side ? LBild::ShuntOnZ1Side : LBild::ShuntOnZ2Side;
+  return shuntOnZ1Side ? LBild::ShuntOnZ1SideOtherKind : LBild::ShuntOnZ2SideOtherKind;
 }
 
 }  // namespace
 
-const PageInfo LNetzPage::kInfo{11, "LNetz", "L - Anpassnetzwerk", 180};
-
-LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow("Form6")) {
-  Form& mainWindow = site.mainWindow;
-  addEdit("L_E_F", " 10", {});
-  addEdit("L_E_Z1", " 470", {});
-  addEdit("L_E_Z1j", " 0", {});
-  addEdit("L_E_Z2", " 50", {});
-  addEdit("L_E_Z2j", " 0", {});
-  addEdit("L_E_QL", " 100", {});
-  const std::array<std::pair<const char*, const char*>, 6> outputs = {{
-      {"L_E_HP_C", " 100"},
-      {"L_E_HP_L", " 25"},
-      {"L_E_HP_TL", " 246"},
-      {"L_E_TP_L", " 25"},
-      {"L_E_TP_C", " 1"},
-      {"L_E_TP_TL", " 1"},
-  }};
-  for (const auto& [name, text] : outputs) addEdit(name, text, {}).setReadOnly(true);
-
-  mainWindow.add<RadioGroup>("L_RG_unsym", QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
-    L_RG_unsymClick();
-  };
-  mainWindow.add<Button>("L_B_UI", "U / I").onClick = [this] { L_B_UIClick(); };
-  for (const auto* pictures : {&kHighPassPictures, &kLowPassPictures})
-    for (const QString& name : *pictures) mainWindow.add<Picture>(name, name).setVisible(false);
-  // As designed: the unbalanced drawings of the form's default impedances.
-  mainWindow.picture("L_I_Hochc_unsym").setVisible(true);
-  mainWindow.picture("L_I_Tiefd_unsym").setVisible(true);
-
-  installFieldTable();
-  addReformatStep();
-  window_.setPageRoutine([this] { L_Netz_Berechnung(); });
-}
-
-void LNetzPage::installFieldTable() {
-  const Context& ctx = context();
-  const auto calculate = [this](double) { L_Netz_Berechnung(); };
-  const auto equalTo = [this](const QString& other) {
-    return [this, other](double value) -> std::optional<QString> {
-      if (value == read(other)) return kEqualRealParts;
-      return std::nullopt;
-    };
-  };
-  const auto imaginaryPart = [this](double value) { return " " + context().show(value, kRealPartUnit); };
-  installFields({
-      {.edit = "L_E_F",
-       .lower = "1e-16",
-       .upper = "1e+16",
-       .rewrite =
-           [this](double F) {
-             const Display display = context().display();
-             if (display.view == 0) return Zahlenausgabe(F, display) + "Hz";
-             return technischeNotation(F, display) + " Hz ";
-           },
-       .calculate = calculate},
-      {.edit = "L_E_Z1",
-       .lower = "1e-6",
-       .upper = "1e+9",
-       .checkBeforeRange = equalTo("L_E_Z2"),
-       .rewrite = rewriteDisplay(ctx, kRealPartUnit),
-       .calculate = calculate},
-      {.edit = "L_E_Z1j", .lower = "-1e+5", .upper = "1e+5", .rewrite = imaginaryPart, .calculate = calculate},
-      {.edit = "L_E_Z2",
-       .lower = "1e-6",
-       .upper = "1e+9",
-       .checkBeforeRange = equalTo("L_E_Z1"),
-       .rewrite = rewriteDisplay(ctx, kRealPartUnit),
-       .calculate = calculate},
-      {.edit = "L_E_Z2j", .lower = "-1e+5", .upper = "1e+5", .rewrite = imaginaryPart, .calculate = calculate},
-      {.edit = "L_E_QL",
-       .lower = "1e-3",
-       .upper = "1e4",
-       .rewrite = [this](double QL) { return Zahlenausgabe(QL, context().display()); },
-       .calculate = calculate},
-  });
-}
-
-void LNetzPage::addReformatStep() {
-  context().addReformatStep(ReformatRow::LNetwork, [this] {
-    put("L_E_F", read("L_E_F"), "Hz");
-    put("L_E_Z1", read("L_E_Z1"), kRealPartUnit);
-    putText("L_E_Z1j", " " + context().show(read("L_E_Z1j"), kRealPartUnit));
-    put("L_E_Z2", read("L_E_Z2"), kRealPartUnit);
-    putText("L_E_Z2j", " " + context().show(read("L_E_Z2j"), kRealPartUnit));
-    window_.reformatPower();
-    L_Netz_Berechnung();
-  });
-}
-
-bool LNetzPage::balanced() const { return form().radioGroup("L_RG_unsym").itemIndex() == 1; }
-
-void LNetzPage::L_RG_unsymClick() { L_Netz_Berechnung(); }
-
-void LNetzPage::L_B_UIClick() {
-  L_Netz_Berechnung();
-  window_.showInFront();
-}
-
-LNetzPage::Matching LNetzPage::matching(double F, Complex Z1, Complex Z2) {
+Matching matching(double F, Complex Z1, Complex Z2) {
   Matching m{};
   m.shuntOnZ1Side = Z1.real() > Z2.real();
   const double Ra = m.shuntOnZ1Side ? Z1.real() : Z2.real();
@@ -162,197 +40,303 @@ LNetzPage::Matching LNetzPage::matching(double F, Complex Z1, Complex Z2) {
   return m;
 }
 
-double LNetzPage::highPassShuntInductance(const Matching& m) {
+double highPassShuntInductance(const Matching& m) {
   double L = std::sqrt(m.Rb / (m.Rap - m.Rb)) * m.Rap / m.w;
   if (m.compensated) L = 1.0 / (1.0 / L - 1.0 / (m.Xap / m.w));
   return L;
 }
 
-LNetzPage::SeriesElement LNetzPage::highPassSeries(const Matching& m) {
+SeriesElement highPassSeries(const Matching& m) {
   const double XC = -m.k * m.Rb - m.Xb;
-  switch (reactanceSign(XC)) {
-    case 0:
+  switch (network::reactanceSign(XC)) {
+    case network::ReactanceSign::Zero:
       return {XC, true, 0.0, pictureNumber(true, m.shuntOnZ1Side)};
-    case -1:
+    case network::ReactanceSign::Negative:
       return {XC, true, 1.0 / (std::fabs(XC) * m.w), pictureNumber(true, m.shuntOnZ1Side)};
-    default:
-      return {XC, false, std::fabs(XC) / m.w, pictureNumber(false, m.shuntOnZ1Side)};
+    case network::ReactanceSign::Positive:
+      break;
   }
+  return {XC, false, std::fabs(XC) / m.w, pictureNumber(false, m.shuntOnZ1Side)};
 }
 
-double LNetzPage::lowPassShuntCapacitance(const Matching& m) {
+double lowPassShuntCapacitance(const Matching& m) {
   double C = std::sqrt((m.Rap - m.Rb) / m.Rb) * 1.0 / (m.w * m.Rap);
   if (m.compensated) C = C + 1.0 / (m.w * m.Xap);
   return C;
 }
 
-LNetzPage::SeriesElement LNetzPage::lowPassSeries(const Matching& m) {
+SeriesElement lowPassSeries(const Matching& m) {
   const double XL = m.k * m.Rb - m.Xb;
-  if (reactanceSign(XL) >= 0) return {XL, false, std::fabs(XL) / m.w, pictureNumber(true, m.shuntOnZ1Side)};
+  if (network::reactanceSign(XL) != network::ReactanceSign::Negative)
+    return {XL, false, std::fabs(XL) / m.w, pictureNumber(true, m.shuntOnZ1Side)};
   return {XL, true, 1.0 / (std::fabs(XL) * m.w), pictureNumber(false, m.shuntOnZ1Side)};
 }
 
-double LNetzPage::shownValue(const SeriesElement& element, bool balanced) {
+double shownValue(const SeriesElement& element, bool balanced) {
   if (!balanced) return element.value;
   return element.capacitor ? 2.0 * element.value : element.value / 2.0;
 }
 
-void LNetzPage::putSeries(const QString& edit, const SeriesElement& element) const {
-  put(edit, shownValue(element, balanced()), element.capacitor ? "F" : "H");
+Complex highPassShuntImpedance(const Matching& m, double L, double QL) { return {m.w * L / QL, m.w * L}; }
+
+Complex highPassSeriesImpedance(const Matching& m, const SeriesElement& series, double QL) {
+  const double XC = series.reactance;
+  return {!m.shuntOnZ1Side && XC > 0.0 ? XC / QL : 0.0, XC};
 }
+
+Complex lowPassShuntImpedance(const Matching& m, double C) { return {0.0, -1.0 / (m.w * C)}; }
+
+Complex lowPassSeriesImpedance(const SeriesElement& series, double QL) {
+  const double XL = series.reactance;
+  return {XL > 0.0 ? XL / QL : 0.0, XL};
+}
+
+std::array<network::Element, 2> ladder(const Matching& m, Complex Zp, Complex Zs) {
+  const network::Element shunt{network::Placement::Shunt, Zp};
+  const network::Element series{network::Placement::Series, Zs};
+  if (m.shuntOnZ1Side) return {shunt, series};
+  return {series, shunt};
+}
+
+}  // namespace lnetz
 
 namespace {
 
-// What both solutions share.
-struct Design {
-  bool shuntOnZ1Side;  // R1 > R2
-  std::complex<double> Z1, Z2;
-  double Pv;
-  double Ur;  // source EMF whose available power into R1 is Pv
-  double Us;  // peak factor
-};
+const QString kFrequency = QStringLiteral("L_E_F");
+const QString kZ1Real = QStringLiteral("L_E_Z1");
+const QString kZ1Imaginary = QStringLiteral("L_E_Z1j");
+const QString kZ2Real = QStringLiteral("L_E_Z2");
+const QString kZ2Imaginary = QStringLiteral("L_E_Z2j");
+const QString kQuality = QStringLiteral("L_E_QL");
+const QString kHighPassSeries = QStringLiteral("L_E_HP_C");
+const QString kHighPassShunt = QStringLiteral("L_E_HP_L");
+const QString kHighPassLoss = QStringLiteral("L_E_HP_TL");
+const QString kLowPassSeries = QStringLiteral("L_E_TP_L");
+const QString kLowPassShunt = QStringLiteral("L_E_TP_C");
+const QString kLowPassLoss = QStringLiteral("L_E_TP_TL");
+const QString kDrawing = QStringLiteral("L_RG_unsym");
+const QString kUiButton = QStringLiteral("L_B_UI");
+const QString kWindow = QStringLiteral("Form6");
 
-// Magnitudes of one solution's analysis.
-struct Loads {
-  double UZp, IZp, PRp;
-  double UZs, IZs, PRs;
-  double P2;
-};
+// The transmission loss is written with three decimals whatever the display.
+constexpr int kLossDecimals = 3;
 
-// Drives the network with the EMF Ur behind Z1 and measures each element
-// and the load.
-Loads analyse(const Design& d, std::complex<double> Zp, std::complex<double> Zs) {
-  std::complex<double> Ip, Is, Iload;
-  if (d.shuntOnZ1Side) {
-    const std::complex<double> Zges1 = d.Z1 + 1.0 / (1.0 / Zp + 1.0 / (Zs + d.Z2));
-    const std::complex<double> Zges2 = Zs + d.Z2;
-    const std::complex<double> Ie = d.Ur / Zges1;
-    const std::complex<double> Ue = d.Ur - d.Z1 * Ie;
-    Ip = Ue / Zp;
-    Is = Ue / Zges2;
-    Iload = Is;
-  } else {
-    const std::complex<double> Zges1 = d.Z1 + Zs + 1.0 / (1.0 / Zp + 1.0 / d.Z2);
-    const std::complex<double> Ie = d.Ur / Zges1;
-    const std::complex<double> Ua = d.Ur - Ie * d.Z1 - Ie * Zs;
-    Is = Ie;
-    Ip = Ua / Zp;
-    Iload = Ua / d.Z2;
-  }
-  const double IZp = std::abs(Ip);
-  const double IZs = std::abs(Is);
-  const double ILoad = std::abs(Iload);
-  return {IZp * std::abs(Zp),         IZp, IZp * IZp * std::fabs(Zp.real()),
-          IZs * std::abs(Zs),         IZs, IZs * IZs * std::fabs(Zs.real()),
-          ILoad * ILoad * d.Z2.real()};
+// By picture number: 1 to 4 unbalanced, then 6 to 9 balanced.
+const std::array<QString, 8> kHighPassPictures = {
+    "L_I_Hocha_unsym", "L_I_Hochc_unsym", "L_I_Hoche_unsym", "L_I_Hochg_unsym",
+    "L_I_Hocha_sym",   "L_I_Hochc_sym",   "L_I_Hoche_sym",   "L_I_Hochg_sym",
+};
+const std::array<QString, 8> kLowPassPictures = {
+    "L_I_Tiefb_unsym", "L_I_Tiefd_unsym", "L_I_Tieff_unsym", "L_I_Tiefh_unsym",
+    "L_I_Tiefb_sym",   "L_I_Tiefd_sym",   "L_I_Tieff_sym",   "L_I_Tiefh_sym",
+};
+const QString& unbalancedPicture(const std::array<QString, 8>& pictures, LBild number) {
+  return pictures[static_cast<int>(number) - 1];
 }
 
-QString transmissionLoss(const Design& d, const Loads& loads, QChar separator) {
-  return fixedNotation(10.0 * std::log10(d.Pv / loads.P2), 3, separator) + " dB";
-}
+enum class Solution { HighPass, LowPass };
 
-// The listing block of one solution.
-QStringList listingBlock(bool highPass, bool balanced, const Design& d, const Loads& loads, const Display& display) {
+// The listing block of one solution; its element rows come from Z1 to Z2.
+QStringList listingBlock(Solution solution, bool balanced, const lnetz::Matching& m,
+                         const network::LadderAnalysis& analysis, double Us, const Display& display) {
+  using network::UnitSpacing;
+  const bool highPass = solution == Solution::HighPass;
   // Each half of a balanced series element carries the whole current, half
   // the voltage and half the loss, whatever its kind.
   const double f = balanced ? 0.5 : 1.0;
   const double g = balanced ? 0.5 : 1.0;
   // The low-pass block with the series element on the Z1 side writes these
   // two units without the blank.
-  const bool plainUnits = !highPass && !d.shuntOnZ1Side;
-  const auto shown = [&](double value, const QString& unit, bool blankBeforeUnit) {
-    if (display.view == 0 && blankBeforeUnit) return Zahlenausgabe(value, display) + " " + unit;
-    return displayText(value, unit, display);
+  const bool plainUnits = !highPass && !m.shuntOnZ1Side;
+  const auto cell = [&](double value, const QString& unit, UnitSpacing spacing = UnitSpacing::Display) {
+    return network::cellText(value, unit, display, spacing);
   };
+  const UnitSpacing balancedVoltage = balanced && !plainUnits ? UnitSpacing::BlankInPrefixView : UnitSpacing::Display;
 
-  const QString shuntRow = "    Xp -\t" + shown(loads.UZp * d.Us, "V", false) + "\t" +
-                           shown(loads.IZp * d.Us, "A", false) + "\t" +
-                           (highPass ? shown(loads.PRp, "W", false) : kNoLoss);
-  const QString seriesRow = "    Xs -\t" + shown(loads.UZs * d.Us * f, "V", balanced && !plainUnits) + "\t" +
-                            shown(loads.IZs * d.Us, "A", false) + "\t" +
-                            (highPass ? kNoLoss : shown(loads.PRs * g, "W", false));
+  const std::size_t shuntIndex = m.shuntOnZ1Side ? 0 : 1;
+  const network::ElementLoad& shunt = analysis.elements[shuntIndex];
+  const network::ElementLoad& series = analysis.elements[1 - shuntIndex];
+  const QString shuntRow = network::elementRow("    Xp -", cell(shunt.U * Us, "V"), cell(shunt.I * Us, "A"),
+                                               highPass ? cell(shunt.P, "W") : network::kNoLoss);
+  const QString seriesRow =
+      network::elementRow("    Xs -", cell(series.U * Us * f, "V", balancedVoltage), cell(series.I * Us, "A"),
+                          highPass ? network::kNoLoss : cell(series.P * g, "W"));
   QStringList lines;
-  lines << (highPass ? " Hochpass\tSpannung U\tStrom I\tVerlustleistung"
-                     : " Tiefpass\tSpannung U\tStrom I\tVerlustleistung");
-  lines << " " + QString(!highPass && d.shuntOnZ1Side ? 51 : 52, QChar(0x00AF));
-  lines << (d.shuntOnZ1Side ? shuntRow : seriesRow);
-  lines << (d.shuntOnZ1Side ? seriesRow : shuntRow);
+  lines << network::headerLine(highPass ? " Hochpass" : " Tiefpass");
+  lines << network::ruleLine(1, !highPass && m.shuntOnZ1Side ? 51 : 52);
+  lines << (m.shuntOnZ1Side ? shuntRow : seriesRow);
+  lines << (m.shuntOnZ1Side ? seriesRow : shuntRow);
   lines << QString();
-  lines << "  verfügbare Leistung an Z2: " + shown(loads.P2, "W", !plainUnits);
+  lines << network::availablePowerLine(
+      cell(analysis.loadPower, "W", plainUnits ? UnitSpacing::Display : UnitSpacing::BlankInPrefixView));
   if (highPass) lines << QString();
   return lines;
 }
 
 }  // namespace
 
+const PageInfo LNetzPage::kInfo{11, "LNetz", "L - Anpassnetzwerk", 180};
+
+LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
+  const auto calculate = [this](double) { L_Netz_Berechnung(); };
+  declareFields({
+      {.edit = kFrequency,
+       .text = " 10",
+       .unit = "Hz",
+       .lower = "1e-16",
+       .upper = "1e+16",
+       .rewrite =
+           [this](double F) {
+             const Display display = context().display();
+             if (display.view == 0) return Zahlenausgabe(F, display) + "Hz";
+             return technischeNotation(F, display) + " Hz ";
+           },
+       .calculate = calculate},
+      {.edit = kZ1Real,
+       .text = " 470",
+       .unit = network::kRealPartUnit,
+       .lower = network::kRealPartLower,
+       .upper = network::kRealPartUpper,
+       .checkBeforeRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
+       .rewriteInForm = true,
+       .calculate = calculate},
+      {.edit = kZ1Imaginary,
+       .text = " 0",
+       .unit = network::kRealPartUnit,
+       .form = TextForm::ImaginaryPart,
+       .lower = network::kImaginaryPartLower,
+       .upper = network::kImaginaryPartUpper,
+       .rewriteInForm = true,
+       .calculate = calculate},
+      {.edit = kZ2Real,
+       .text = " 50",
+       .unit = network::kRealPartUnit,
+       .lower = network::kRealPartLower,
+       .upper = network::kRealPartUpper,
+       .checkBeforeRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
+       .rewriteInForm = true,
+       .calculate = calculate},
+      {.edit = kZ2Imaginary,
+       .text = " 0",
+       .unit = network::kRealPartUnit,
+       .form = TextForm::ImaginaryPart,
+       .lower = network::kImaginaryPartLower,
+       .upper = network::kImaginaryPartUpper,
+       .rewriteInForm = true,
+       .calculate = calculate},
+      // Written back in the prefix form, whatever the view.
+      {.edit = kQuality,
+       .text = " 100",
+       .lower = "1e-3",
+       .upper = "1e4",
+       .rewrite = [this](double QL) { return Zahlenausgabe(QL, context().display()); },
+       .calculate = calculate},
+      // The series elements' unit follows their kind.
+      {.edit = kHighPassSeries, .text = " 100", .unit = "F", .output = true},
+      {.edit = kHighPassShunt, .text = " 25", .unit = "H", .output = true},
+      // The losses: three decimals and " dB" whatever the display.
+      {.edit = kHighPassLoss, .text = " 246", .output = true},
+      {.edit = kLowPassSeries, .text = " 25", .unit = "H", .output = true},
+      {.edit = kLowPassShunt, .text = " 1", .unit = "F", .output = true},
+      {.edit = kLowPassLoss, .text = " 1", .output = true},
+  });
+
+  Form& mainWindow = site.mainWindow;
+  mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
+    L_RG_unsymClick();
+  };
+  mainWindow.add<Button>(kUiButton, "U / I").onClick = [this] { L_B_UIClick(); };
+  for (const auto* pictures : {&kHighPassPictures, &kLowPassPictures})
+    for (const QString& name : *pictures) mainWindow.add<Picture>(name, name).setVisible(false);
+  // As designed: the unbalanced drawings of the form's default impedances.
+  mainWindow.picture(unbalancedPicture(kHighPassPictures, LBild::ShuntOnZ1Side)).setVisible(true);
+  mainWindow.picture(unbalancedPicture(kLowPassPictures, LBild::ShuntOnZ1Side)).setVisible(true);
+
+  declareReformat(ReformatRow::LNetwork, {kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
+    window_.reformatPower();
+    L_Netz_Berechnung();
+  });
+  window_.setPageRoutine([this] { L_Netz_Berechnung(); });
+}
+
+bool LNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
+
+void LNetzPage::L_RG_unsymClick() { L_Netz_Berechnung(); }
+
+void LNetzPage::L_B_UIClick() {
+  L_Netz_Berechnung();
+  window_.showInFront();
+}
+
+void LNetzPage::putSeries(const QString& edit, const lnetz::SeriesElement& element) const {
+  put(edit, lnetz::shownValue(element, balanced()), element.capacitor ? "F" : "H");
+}
+
 void LNetzPage::L_Netz_Berechnung() {
-  const double F = read("L_E_F");
-  const double R1 = read("L_E_Z1");
-  const double R2 = read("L_E_Z2");
-  const double X1 = read("L_E_Z1j");
-  const double X2 = read("L_E_Z2j");
+  const double F = read(kFrequency);
+  const double R1 = read(kZ1Real);
+  const double R2 = read(kZ2Real);
+  const double X1 = read(kZ1Imaginary);
+  const double X2 = read(kZ2Imaginary);
 
-  Memo& listing = window_.listing();
-  listing.clear();
-  listing.setTabStop(kListingTabStop);
-  Design d{};
-  d.Pv = window_.drivePower();
-  d.Us = window_.peakFactor();
-  d.Z1 = {R1, X1};
-  d.Z2 = {R2, X2};
+  Memo& listing = window_.startListing();
+  const double Pv = window_.drivePower();
+  const double Us = window_.peakFactor();
+  const lnetz::Complex Z1{R1, X1};
+  const lnetz::Complex Z2{R2, X2};
 
-  const Matching m = matching(F, d.Z1, d.Z2);
-  const double w = m.w;
-  d.shuntOnZ1Side = m.shuntOnZ1Side;
-  d.Ur = std::sqrt(4.0 * d.Pv * R1);
+  const lnetz::Matching m = lnetz::matching(F, Z1, Z2);
+  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
   window_.picture(0).setVisible(m.shuntOnZ1Side);
   window_.picture(1).setVisible(!m.shuntOnZ1Side);
   const bool sym = balanced();
+  const auto writeSolution = [&](Solution solution, const QString& lossField, lnetz::Complex Zp, lnetz::Complex Zs) {
+    const network::LadderAnalysis analysis = network::analyseLadder(drive, lnetz::ladder(m, Zp, Zs));
+    const double TL = network::transmissionLoss(Pv, analysis.loadPower);
+    putText(lossField, network::transmissionLossText(TL, kLossDecimals, context().separator()));
+    for (const QString& line : listingBlock(solution, sym, m, analysis, Us, display())) listing.add(line);
+  };
 
-  const double L = highPassShuntInductance(m);
-  put("L_E_HP_L", L, "H");
-  const SeriesElement highPass = highPassSeries(m);
-  putSeries("L_E_HP_C", highPass);
+  const double L = lnetz::highPassShuntInductance(m);
+  put(kHighPassShunt, L);
+  const lnetz::SeriesElement highPass = lnetz::highPassSeries(m);
+  putSeries(kHighPassSeries, highPass);
   {
-    const double QL = read("L_E_QL");
-    const double XC = highPass.reactance;
-    const double Rs = !m.shuntOnZ1Side && XC > 0.0 ? XC / QL : 0.0;
-    const Loads loads = analyse(d, {w * L / QL, w * L}, {Rs, XC});
-    putText("L_E_HP_TL", transmissionLoss(d, loads, context().separator()));
-    for (const QString& line : listingBlock(true, sym, d, loads, display())) listing.add(line);
+    const double QL = read(kQuality);
+    writeSolution(Solution::HighPass, kHighPassLoss, lnetz::highPassShuntImpedance(m, L, QL),
+                  lnetz::highPassSeriesImpedance(m, highPass, QL));
   }
 
-  const double C = lowPassShuntCapacitance(m);
-  put("L_E_TP_C", C, "F");
-  const SeriesElement lowPass = lowPassSeries(m);
-  putSeries("L_E_TP_L", lowPass);
+  const double C = lnetz::lowPassShuntCapacitance(m);
+  put(kLowPassShunt, C);
+  const lnetz::SeriesElement lowPass = lnetz::lowPassSeries(m);
+  putSeries(kLowPassSeries, lowPass);
   {
-    const double QL = read("L_E_QL");
-    const double XL = lowPass.reactance;
-    // Only an inductor loses power: a series element turned capacitor is lossless.
-    const double Rs = XL > 0.0 ? XL / QL : 0.0;
-    const Loads loads = analyse(d, {0.0, -1.0 / (w * C)}, {Rs, XL});
-    putText("L_E_TP_TL", transmissionLoss(d, loads, context().separator()));
-    for (const QString& line : listingBlock(false, sym, d, loads, display())) listing.add(line);
+    const double QL = read(kQuality);
+    writeSolution(Solution::LowPass, kLowPassLoss, lnetz::lowPassShuntImpedance(m, C),
+                  lnetz::lowPassSeriesImpedance(lowPass, QL));
   }
   L_Bilder_Auswahl(highPass.picture, lowPass.picture);
 }
 
-void LNetzPage::L_Bilder_Auswahl(int LBild_HP, int LBild_TP) {
+void LNetzPage::L_Bilder_Auswahl(LBild LBild_HP, LBild LBild_TP) {
   for (const auto* pictures : {&kHighPassPictures, &kLowPassPictures})
     for (const QString& name : *pictures) form().picture(name).setVisible(false);
+  int numberHP = static_cast<int>(LBild_HP);
+  int numberTP = static_cast<int>(LBild_TP);
   if (balanced()) {
-    LBild_HP += 5;
-    LBild_TP += 5;
+    numberHP += kBalancedPictureOffset;
+    numberTP += kBalancedPictureOffset;
   }
-  // Numbers 1 to 4 are the unbalanced drawings, 6 to 9 the balanced ones.
+  // A number outside the drawings shows none.
   const auto show = [this](const std::array<QString, 8>& pictures, int number) {
-    const int index = number <= 4 ? number - 1 : number - 2;
-    if (number < 1 || number > 9 || number == 5) return;
-    form().picture(pictures[index]).setVisible(true);
+    const bool unbalanced = number >= 1 && number <= 4;
+    const bool balancedDrawing = number >= 1 + kBalancedPictureOffset && number <= 4 + kBalancedPictureOffset;
+    if (unbalanced) form().picture(pictures[number - 1]).setVisible(true);
+    if (balancedDrawing) form().picture(pictures[number - 1 - kBalancedPictureOffset + 4]).setVisible(true);
   };
-  show(kHighPassPictures, LBild_HP);
-  show(kLowPassPictures, LBild_TP);
+  show(kHighPassPictures, numberHP);
+  show(kLowPassPictures, numberTP);
 }
 
 }  // namespace korvan

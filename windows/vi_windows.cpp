@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "constants.h"
+
 namespace korvan {
 
 namespace {
-constexpr double kMilliwatt = 0.001;
 constexpr int kWindowWidth = 560;
 constexpr int kWindowHeight = 460;
 }  // namespace
@@ -91,6 +92,13 @@ double ViWindow::drivePower() const {
   const QString text = power().text();
   const double value = context_.parse(text);
   return isLevelText(text) ? std::pow(10.0, value / 10.0) * kMilliwatt : value;
+}
+
+Memo& ViWindow::startListing() const {
+  Memo& memo = listing();
+  memo.clear();
+  memo.setTabStop(kListingTabStop);
+  return memo;
 }
 
 double ViWindow::peakFactor() const {

@@ -127,6 +127,9 @@ inline const QString kLevelUpper = QStringLiteral("150");
 inline const QString kPowerLower = QStringLiteral("1e-3");
 inline const QString kPowerUpper = QStringLiteral("1e24");
 
+// The listing's columns: a tab stop every this many dialog units.
+inline constexpr int kListingTabStop = 48;
+
 // A power text holds a level in dBm when it carries either spelling.
 bool isLevelText(const QString& powerText);
 
@@ -153,6 +156,8 @@ class ViWindow {
   double drivePower() const;
   double peakFactor() const;
   Memo& listing() const { return form_.memo(kind_.memo); }
+  // The listing emptied for a new calculation, with its tab stops.
+  Memo& startListing() const;
   Picture& picture(int index) const { return form_.picture(kind_.pictures.at(index).name); }
 
   // Re-formatting after a display change: the power text in the current

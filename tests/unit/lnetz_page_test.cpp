@@ -14,7 +14,6 @@ namespace korvan::test {
 namespace {
 
 using Complex = std::complex<double>;
-using Page = LNetzPage;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kVeryLargeQuality = 1e12;
@@ -36,8 +35,8 @@ Complex inputImpedance(bool shuntOnZ1Side, Complex Zshunt, Complex Zseries, Comp
 }
 
 // The series element as built: whole, or two equal halves in the two lines.
-Complex seriesImpedance(const Page::SeriesElement& element, double w, bool balanced) {
-  const double part = Page::shownValue(element, balanced);
+Complex seriesImpedance(const lnetz::SeriesElement& element, double w, bool balanced) {
+  const double part = lnetz::shownValue(element, balanced);
   const Complex one = element.capacitor ? capacitor(part, w) : inductor(part, w);
   return balanced ? 2.0 * one : one;
 }
@@ -57,17 +56,17 @@ TEST_P(DesignedNetwork, PresentsTheConjugateOfZ1) {
   const Complex Z1{c.R1, c.X1};
   const Complex Z2{c.R2, c.X2};
   const double w = 2.0 * kPi * c.F;
-  const Page::Matching m = Page::matching(c.F, Z1, Z2);
+  const lnetz::Matching m = lnetz::matching(c.F, Z1, Z2);
   ASSERT_EQ(m.shuntOnZ1Side, c.R1 > c.R2);
 
-  const Complex highPassShunt = inductor(Page::highPassShuntInductance(m), w);
-  const Complex lowPassShunt = capacitor(Page::lowPassShuntCapacitance(m), w);
+  const Complex highPassShunt = inductor(lnetz::highPassShuntInductance(m), w);
+  const Complex lowPassShunt = capacitor(lnetz::lowPassShuntCapacitance(m), w);
   for (const bool balanced : {false, true}) {
     SCOPED_TRACE(balanced ? "sym." : "unsym.");
     const Complex hp =
-        inputImpedance(m.shuntOnZ1Side, highPassShunt, seriesImpedance(Page::highPassSeries(m), w, balanced), Z2);
+        inputImpedance(m.shuntOnZ1Side, highPassShunt, seriesImpedance(lnetz::highPassSeries(m), w, balanced), Z2);
     const Complex lp =
-        inputImpedance(m.shuntOnZ1Side, lowPassShunt, seriesImpedance(Page::lowPassSeries(m), w, balanced), Z2);
+        inputImpedance(m.shuntOnZ1Side, lowPassShunt, seriesImpedance(lnetz::lowPassSeries(m), w, balanced), Z2);
     EXPECT_LT(std::abs(hp - std::conj(Z1)) / std::abs(Z1), 1e-6) << "high-pass " << hp;
     EXPECT_LT(std::abs(lp - std::conj(Z1)) / std::abs(Z1), 1e-6) << "low-pass " << lp;
   }

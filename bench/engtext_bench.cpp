@@ -14,7 +14,7 @@ void BM_Zahleneingabe(benchmark::State& state) {
 BENCHMARK(BM_Zahleneingabe);
 
 void BM_Zahlenausgabe(benchmark::State& state) {
-  const Display display{QLatin1Char(','), 3, 0};
+  const Display display{QLatin1Char(','), 3, View::Prefix};
   const double values[] = {4700.0, 0.125, 2.2360679e-1, 6.3245553e-1, 1.0e-9};
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(Zahlenausgabe(values[i++ % 5], display));
@@ -22,7 +22,7 @@ void BM_Zahlenausgabe(benchmark::State& state) {
 BENCHMARK(BM_Zahlenausgabe);
 
 void BM_technischeNotationSci(benchmark::State& state) {
-  const Display display{QLatin1Char(','), 3, 1};
+  const Display display{QLatin1Char(','), 3, View::Sci};
   double v = 1234.5678;
   for (auto _ : state) benchmark::DoNotOptimize(technischeNotation(v, display));
 }

@@ -28,7 +28,7 @@ class Context {
   void setDecimals(int decimals) { decimals_ = decimals; }
   // The result view is the selected item of the Options dialog's RG_Ansicht.
   void setViewSource(const RadioGroup* ansicht) { ansicht_ = ansicht; }
-  int view() const { return ansicht_ ? ansicht_->itemIndex() : 0; }
+  View view() const { return viewOfIndex(ansicht_ ? ansicht_->itemIndex() : 0); }
   Display display() const { return Display{separator_, decimals_, view()}; }
 
   // Parameter_geladen: field values loaded from the settings or start values.

@@ -411,7 +411,7 @@ QString Zahlenausgabe(double value, const Display& display) {
 
 QString technischeNotation(double value, const Display& display) {
   if (!std::isfinite(value)) return nonFiniteText(value);
-  if (display.view == 1) return exponentNotation(value, display.decimals + 1, 2, display.separator);
+  if (display.view == View::Sci) return exponentNotation(value, display.decimals + 1, 2, display.separator);
   struct Row {
     double threshold;
     const char* suffix;
@@ -440,12 +440,12 @@ QString technischeNotation(double value, const Display& display) {
 }
 
 QString displayText(double value, const QString& unit, const Display& display) {
-  if (display.view == 0) return Zahlenausgabe(value, display) + unit;
+  if (display.view == View::Prefix) return Zahlenausgabe(value, display) + unit;
   return technischeNotation(value, display) + QLatin1Char(' ') + unit;
 }
 
 QString displayTextLeadingBlank(double value, const QString& unit, const Display& display) {
-  if (display.view == 0) return Zahlenausgabe(value, display) + unit;
+  if (display.view == View::Prefix) return Zahlenausgabe(value, display) + unit;
   return QLatin1Char(' ') + technischeNotation(value, display) + QLatin1Char(' ') + unit;
 }
 

@@ -10,12 +10,17 @@
 
 namespace korvan {
 
-// How results are written: decimals (Nachkomma) and result view
-// (0 prefix symbol, 1 SCI, 2 ENG).
+// The result view: the item index of the Options dialog's RG_Ansicht.
+enum class View { Prefix = 0, Sci = 1, Eng = 2 };
+
+// The view of an item index; any other index is the prefix view.
+inline View viewOfIndex(int index) { return index == 1 ? View::Sci : index == 2 ? View::Eng : View::Prefix; }
+
+// How results are written: decimals (Nachkomma) and result view.
 struct Display {
   QChar separator = QLatin1Char(',');
   int decimals = 3;
-  int view = 0;
+  View view = View::Prefix;
 };
 
 inline const QString kOhm = QStringLiteral("\u2126");    // OHM SIGN

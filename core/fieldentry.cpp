@@ -110,7 +110,7 @@ void enterField(Context& context, Edit& edit, const FieldRow& spec) {
     }
   }
 
-  if (!(spec.rewriteOnlyInPrefixView && context.view() != 0)) {
+  if (!(spec.rewriteOnlyInPrefixView && context.view() != View::Prefix)) {
     if (spec.rewrite)
       edit.setText(spec.rewrite(value));
     else if (spec.rewriteInForm)

@@ -188,7 +188,7 @@ LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
        .rewrite =
            [this](double F) {
              const Display display = context().display();
-             if (display.view == 0) return Zahlenausgabe(F, display) + "Hz";
+             if (display.view == View::Prefix) return Zahlenausgabe(F, display) + "Hz";
              return technischeNotation(F, display) + " Hz ";
            },
        .calculate = calculate},

@@ -56,7 +56,7 @@ ViWindow::ViWindow(Context& context, const ViWindowKind& kind)
                 .rewrite =
                     [this](double P) {
                       const Display display = context_.display();
-                      if (display.view == 0) return Zahlenausgabe(P, display) + "W";
+                      if (display.view == View::Prefix) return Zahlenausgabe(P, display) + "W";
                       return exponentNotation(P, display.decimals + 1, 3, display.separator) + " W";
                     },
                 .calculate = [this](double P) { powerEntered(P); }};

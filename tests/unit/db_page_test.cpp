@@ -21,7 +21,7 @@ TEST(DbFactorText, ExponentNotationOutsideTheBand) {
       {2.0, 3, "2,000"},      {1e-120, 2, "1,00E-120"},   {0.0, 2, "0,00E+00"},  {-2.0, 2, "-2,00E+00"},
   };
   for (const Case& c : cases) {
-    const Display display{QLatin1Char(','), c.decimals, 0};
+    const Display display{QLatin1Char(','), c.decimals, View::Prefix};
     EXPECT_EQ(DbPage::factorText(c.f, display), QString::fromUtf8(c.expected)) << c.f << " " << c.decimals;
   }
 }

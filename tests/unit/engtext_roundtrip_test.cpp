@@ -205,7 +205,7 @@ TEST(EngineeringTextRoundTrip, DisplayTextReadsBackThroughZahleneingabe) {
     for (int decimals = 1; decimals <= 3; ++decimals) {
       const auto failures = roundTripFailures(
           [&](double v, QChar separator) {
-            return displayText(v, kOhm, Display{separator, decimals, view});
+            return displayText(v, kOhm, Display{separator, decimals, viewOfIndex(view)});
           },
           [](const QString& t, QChar separator) { return Zahleneingabe(t, separator); });
       EXPECT_TRUE(failures.empty()) << "view " << view << ", " << decimals << " decimals:\n" << describe(failures);

@@ -139,7 +139,7 @@ TEST(Zahleneingabe, ReadsTheEndsOfTheRange) {
 // Typed values keep the arithmetic they always had: the number times the
 // power of ten, which puts this decimal tie just above it.
 TEST(Zahleneingabe, TypedTieKeepsItsSide) {
-  const Display sci{kComma, 2, 1};
+  const Display sci{kComma, 2, View::Sci};
   EXPECT_EQ(technischeNotation(Zahleneingabe("1585e-27", kComma), sci), QStringLiteral("1,59E-24"));
 }
 
@@ -148,7 +148,7 @@ TEST(Zahleneingabe, TypedTieKeepsItsSide) {
 TEST(Zahleneingabe, TopRowTextsReadBackExactly) {
   for (int view : {0, 2})
     for (double value : {8.8920693442018544e+39, -8.3625593363173432e+36, 1.5e39, 9.999999999999999e41}) {
-      const QString text = displayText(value, kOhm, Display{kComma, 3, view});
+      const QString text = displayText(value, kOhm, Display{kComma, 3, viewOfIndex(view)});
       EXPECT_EQ(Zahleneingabe(text, kComma), value) << text.toStdString();
     }
 }
@@ -164,7 +164,7 @@ class Formatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formatting, Zahlenausgabe_or_technischeNotation) {
   const auto& c = GetParam();
-  const Display display{kComma, c.decimals, c.view};
+  const Display display{kComma, c.decimals, viewOfIndex(c.view)};
   const QString text = c.view == 0 ? Zahlenausgabe(c.value, display) : technischeNotation(c.value, display);
   EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.value;
 }
@@ -221,7 +221,7 @@ TEST(ExponentNotation, DigitsAndTies) {
 }
 
 TEST(DisplayConvention, UnitAndBlanks) {
-  const Display prefix{kComma, 2, 0}, sci{kComma, 2, 1}, eng{kComma, 2, 2};
+  const Display prefix{kComma, 2, View::Prefix}, sci{kComma, 2, View::Sci}, eng{kComma, 2, View::Eng};
   EXPECT_EQ(displayText(4700, kOhm, prefix), QStringLiteral("4,70 k\u2126"));
   EXPECT_EQ(displayText(4700, kOhm, sci), QStringLiteral("4,70E+03 \u2126"));
   EXPECT_EQ(displayText(4700, kOhm, eng), QStringLiteral("4,70E03 \u2126"));
@@ -232,7 +232,7 @@ TEST(DisplayConvention, UnitAndBlanks) {
 
 TEST(Formatting, RoundTripsThroughZahleneingabe) {
   for (int view = 0; view < 3; ++view) {
-    const Display display{kComma, 3, view};
+    const Display display{kComma, 3, viewOfIndex(view)};
     for (double v : {4700.0, -0.0047, 1e-12, 3.3e9, 0.5}) {
       const double back = Zahleneingabe(displayText(v, "Hz", display), kComma);
       EXPECT_NEAR(back, v, std::fabs(v) * 1e-3) << view << " " << v;

@@ -2,30 +2,112 @@
 
 #include <cmath>
 
+#include "constants.h"
+
 namespace korvan {
 
-namespace {
+namespace lc {
+long double inductiveReactance(double F, double L) { return kTwoPiExtended * F * L; }
+double inductorLoss(double F, double L, double QL) { return inductiveReactance(F, L) / QL; }
+double inductorQuality(double F, double L, double Rv) { return inductiveReactance(F, L) / Rv; }
+double bandwidth(double F, double QB) { return F / QB; }
 
-// The calculations run in extended precision; each result is stored as a double.
-constexpr long double kPi = 3.1415926535897932385L;
-constexpr long double kTwoPi = 6.283185307179586477L;
-constexpr long double kOneOverTwoPi = 0.15915494309189533577L;
-constexpr long double kPiSquared = 9.869604401089358619L;
+double seriesResonanceFrequency(double L, double C) { return 1.0L / (kTwoPiExtended * std::sqrt(L * C)); }
+
+double seriesResonantPartner(double F, double other) {
+  const long double omega = kTwoPiExtended * F;
+  return 1.0L / (omega * omega * other);
+}
+
+double seriesCharacteristicImpedance(double F, double L, double QL) { return inductiveReactance(F, L) / QL; }
+double seriesQuality(long double XL, double Rv) { return XL / Rv; }
+// The circuit's current flows through source and load as well.
+double seriesQualityInSeries(long double XL, double Rv, double Rs, double RL) { return XL / (Rv + Rs + RL); }
+
+double parallelResonanceFrequency(double L, double C, double Rv) {
+  const long double damping = Rv / static_cast<long double>(L);
+  return std::sqrt(1.0L / (static_cast<long double>(L) * C) - damping * damping) * kOneOverTwoPiExtended;
+}
+
+double parallelResonantPartner(long double F, double other, long double Rv) {
+  return kPiSquaredExtended / (Rv * Rv + 4.0L * std::pow(kPiExtended, 4.0L) * other * F * F);
+}
+
+double parallelCharacteristicImpedance(double Rv, double L, double C) {
+  return Rv + L / (static_cast<long double>(C) * Rv);
+}
+
+long double lossAcrossCircuit(double Rv, long double QL) { return Rv * (1.0L + QL * QL); }
+double parallelQuality(double Zo, double Rv) { return std::sqrt(Zo / static_cast<long double>(Rv)); }
+double parallelQualityInSeries(long double Rp, long double XL) { return Rp / XL; }
+
+double parallelQualityAcrossLoad(long double Rp, long double XL, double Rs, double RL) {
+  return (1.0L / (1.0L / Rs + 1.0L / Rp + 1.0L / RL)) / XL;
+}
+
+namespace {
+// Source voltage for 1 W available power, so the load power is the loss itself.
+double sourceVoltage(double Rs) { return std::sqrt(4.0 * Rs); }
+double decibels(double P2) { return 10.0 * std::log10(P2 / 1.0); }
+}  // namespace
+
+double transmissionLossInSeries(double Zo, double Rs, double RL) {
+  const double Iges = sourceVoltage(Rs) / (Rs + Zo + RL);
+  return decibels(Iges * Iges * RL);
+}
+
+double transmissionLossAcrossLoad(double Zo, double Rs, double RL) {
+  const double Ur = sourceVoltage(Rs);
+  const double Iges = Ur / (Rs + Zo * RL / (Zo + RL));
+  const double U2 = Ur - Rs * Iges;
+  return decibels(U2 * U2 / RL);
+}
+}  // namespace lc
+
+namespace {
 
 const QString kHz = QStringLiteral("Hz");
 const QString kHenry = QStringLiteral("H");
 const QString kFarad = QStringLiteral("F");
 
-constexpr int kCircuitAlone = 0;
-constexpr int kCircuitInSeries = 1;
-constexpr int kCircuitAcrossLoad = 2;
+// Control names are "LC_" + kind + "_" + infix + "_" + quantity.
+const QString kEditKind = QStringLiteral("E");
+const QString kLabelKind = QStringLiteral("L");
+const QString kGroupKind = QStringLiteral("RG");
+const QString kPictureKind = QStringLiteral("I");
 
+const QString kFrequency = QStringLiteral("F");
+const QString kInductance = QStringLiteral("L");
+const QString kCapacitance = QStringLiteral("C");
+const QString kQuality = QStringLiteral("Q");
+const QString kLoss = QStringLiteral("R");
+const QString kSource = QStringLiteral("Rs");
+const QString kLoad = QStringLiteral("RL");
+const QString kCharacteristicImpedance = QStringLiteral("Zo");
+const QString kOperatingQuality = QStringLiteral("QB");
+const QString kBandwidth = QStringLiteral("BW");
+const QString kTransmissionLoss = QStringLiteral("TL");
 // The fields of one half, in the order of Half::defaults.
-const QStringList kQuantities{"F", "L", "C", "Q", "R", "Rs", "RL", "Zo", "QB", "BW", "TL"};
+const QStringList kQuantities{
+    kFrequency,        kInductance, kCapacitance,     kQuality, kLoss, kSource, kLoad, kCharacteristicImpedance,
+    kOperatingQuality, kBandwidth,  kTransmissionLoss};
+// F, L and C in the order of the " berechnen " items.
+const QStringList kComputable{kFrequency, kInductance, kCapacitance};
+
+const QString kAuswahl = QStringLiteral("Auswahl");
+const QString kSchaltung = QStringLiteral("Schaltung");
+// The pictures in the order of the " Schaltung " items.
+const QStringList kCircuitPictures{"LC", "RLC", "RLCR"};
 
 }  // namespace
 
 const PageInfo LcPage::kInfo{6, "LCSchwingkreis", "LC-Schwingkreis", 130};
+
+QString LcPage::Half::name(const QString& kindOfControl, const QString& quantity) const {
+  return QStringLiteral("LC_") + kindOfControl + QLatin1Char('_') + infix + QLatin1Char('_') + quantity;
+}
+
+QString LcPage::Half::edit(const QString& quantity) const { return name(kEditKind, quantity); }
 
 LcPage::LcPage(const PageSite& site)
     : Page(site),
@@ -33,73 +115,128 @@ LcPage::LcPage(const PageSite& site)
               "Label23",
               "Label64",
               "Serienschwingkreis",
-              {"10", "253", "1", "10", " 3", "50", "50", "1", " 120", "682", "0,5"}},
+              {"10", "253", "1", "10", " 3", "50", "50", "1", " 120", "682", "0,5"},
+              ReformatRow::LcSeries,
+              &LcPage::LC_Reihe_Berechnung},
       parallel_{"P",
                 "Label108",
                 "Label39",
                 "Parallelschwingkreis",
-                {"10", "253", "1", "500", " 300 kR", " 1000", " 1000 ", "844", " 120", "159", " 0,5"}} {
-  setUpHalf(series_, ReformatRow::LcSeries, [this](int Index) { LC_Reihe_Berechnung(Index); });
-  setUpHalf(parallel_, ReformatRow::LcParallel, [this](int Index) { LC_Parallel_Berechnung(Index); });
+                {"10", "253", "1", "500", " 300 kR", " 1000", " 1000 ", "844", " 120", "159", " 0,5"},
+                ReformatRow::LcParallel,
+                &LcPage::LC_Parallel_Berechnung} {
+  declareHalf(series_);
+  declareHalf(parallel_);
 }
 
-void LcPage::setUpHalf(const Half& half, ReformatRow reformatRow, const std::function<void(int)>& calculation) {
-  createControls(half);
-  installHandlers(half, calculation);
-  installFieldTable(half, calculation);
-  installReformatStep(reformatRow, half, calculation);
+void LcPage::declareHalf(const Half& half) {
+  declareFieldRows(half);
+  createOtherControls(half);
+  installHandlers(half);
+  declareReformatStep(half);
 }
 
-QString LcPage::field(const Half& half, const QString& quantity) {
-  return QStringLiteral("LC_E_") + half.infix + QLatin1Char('_') + quantity;
-}
-
-void LcPage::createControls(const Half& half) {
-  const QString prefix = QStringLiteral("LC_");
-  const QString in = half.infix + QLatin1Char('_');
+void LcPage::declareFieldRows(const Half& half) {
+  const auto calculate = [this, &half](Index index) { (this->*half.calculation)(index); };
+  const auto text = [&half](const QString& quantity) { return half.defaults[kQuantities.indexOf(quantity)]; };
   const QString kind = " (" + half.kind + ")";
-  const QStringList hints{"Eingabe der Resonanzfrequenz",
-                          "Eingabe der Induktivität (bei Resonanz)",
-                          "Eingabe der Kapazität (bei Resonanz)",
-                          "Eingabe der Güte der Induktivität ",
-                          "Eingabe des Verlustwiderstandes der Induktivität ",
-                          {},
-                          {},
-                          "Kennwiderstand" + kind,
-                          "Betriebsgüte" + kind,
-                          "3dB Bandbreite" + kind,
-                          "Betriebsgüte" + kind};
-  for (int i = 0; i < kQuantities.size(); ++i) addEdit(field(half, kQuantities[i]), half.defaults[i], hints[i]);
-  for (const char* output : {"Zo", "QB", "BW", "TL"}) form().edit(field(half, output)).setReadOnly(true);
+  const auto entry = [&](const QString& quantity, const QString& hint, const QString& unit, Index index) -> FieldRow {
+    return {.edit = half.edit(quantity),
+            .text = text(quantity),
+            .hint = hint,
+            .unit = unit,
+            .lower = "1e-14",
+            .upper = "1e+14",
+            .rewriteInForm = true,
+            .calculate = [calculate, index](double) { calculate(index); }};
+  };
+  // The page writes resistances with the ohm sign; the user's own entries
+  // are written back with the Greek capital omega.
+  const auto resistance = [&](const QString& quantity, const QString& hint,
+                              std::function<void(double)> calculateWith) -> FieldRow {
+    return {.edit = half.edit(quantity),
+            .text = text(quantity),
+            .hint = hint,
+            .unit = kOhm,
+            .lower = "1e-6",
+            .upper = "1e6",
+            .rewrite = rewriteDisplay(context(), kOmega),
+            .calculate = std::move(calculateWith)};
+  };
+  const auto result = [&](const QString& quantity, const QString& hint, const QString& unit,
+                          TextForm form = TextForm::Display) -> FieldRow {
+    return {.edit = half.edit(quantity),
+            .text = text(quantity),
+            .hint = hint + kind,
+            .unit = unit,
+            .form = form,
+            .output = true};
+  };
 
-  form().add<Label>(prefix + "L_" + in + "Rs", "Rs");
-  form().add<Label>(prefix + "L_" + in + "RL", "RL");
+  declareFields({
+      entry(kFrequency, "Eingabe der Resonanzfrequenz", kHz, Index::Frequency),
+      entry(kInductance, "Eingabe der Induktivität (bei Resonanz)", kHenry, Index::Inductance),
+      entry(kCapacitance, "Eingabe der Kapazität (bei Resonanz)", kFarad, Index::Capacitance),
+      {.edit = half.edit(kQuality),
+       .text = text(kQuality),
+       .hint = "Eingabe der Güte der Induktivität ",
+       .form = TextForm::Level,
+       .lower = "0",
+       .upper = "100000",
+       .rewriteInForm = true,
+       .rewriteOnlyInPrefixView = true,
+       .calculate =
+           [this, &half, calculate](double QL) {
+             const double F = readField(half, kFrequency);
+             put(half.edit(kLoss), lc::inductorLoss(F, readField(half, kInductance), QL));
+             calculate(Index::Losses);
+           }},
+      resistance(kLoss, "Eingabe des Verlustwiderstandes der Induktivität ",
+                 [this, &half, calculate](double Rv) {
+                   const double F = readField(half, kFrequency);
+                   put(half.edit(kQuality), lc::inductorQuality(F, readField(half, kInductance), Rv));
+                   calculate(Index::Losses);
+                 }),
+      resistance(kSource, {}, [calculate](double) { calculate(Index::Circuit); }),
+      resistance(kLoad, {}, [calculate](double) { calculate(Index::Circuit); }),
+      result(kCharacteristicImpedance, "Kennwiderstand", kOhm),
+      result(kOperatingQuality, "Betriebsgüte", {}, TextForm::Level),
+      result(kBandwidth, "3dB Bandbreite", kHz),
+      // Written with three decimals whatever the display.
+      result(kTransmissionLoss, "Betriebsgüte", QStringLiteral(" dB")),
+  });
+}
+
+void LcPage::createOtherControls(const Half& half) {
+  form().add<Label>(half.name(kLabelKind, kSource), kSource);
+  form().add<Label>(half.name(kLabelKind, kLoad), kLoad);
   form().add<Label>(half.qbLabel, "QL");
   form().add<Label>(half.tlLabel, "TL");
 
-  form().add<RadioGroup>(prefix + "RG_" + in + "Auswahl", " berechnen ", QStringList{"F", "L", "C"});
-  form().add<RadioGroup>(prefix + "RG_" + in + "Schaltung", " Schaltung ", QStringList{"LC", "LC - ser.", "LC - par."});
-  for (const char* circuit : {"LC", "RLC", "RLCR"}) {
-    const QString name = prefix + "I_" + in + circuit;
+  form().add<RadioGroup>(half.name(kGroupKind, kAuswahl), " berechnen ", kComputable);
+  form().add<RadioGroup>(half.name(kGroupKind, kSchaltung), " Schaltung ", QStringList{"LC", "LC - ser.", "LC - par."});
+  for (const QString& picture : kCircuitPictures) {
+    const QString name = half.name(kPictureKind, picture);
     form().add<Picture>(name, name);
   }
 
   // Until a circuit is chosen the page shows the circuit alone.
-  for (const char* hidden : {"I_%1RLC", "I_%1RLCR", "L_%1Rs", "E_%1Rs", "L_%1RL", "E_%1RL"})
-    form().find(prefix + QString::fromLatin1(hidden).arg(in))->setVisible(false);
+  for (const QString& hidden :
+       {half.name(kPictureKind, kCircuitPictures[1]), half.name(kPictureKind, kCircuitPictures[2]),
+        half.name(kLabelKind, kSource), half.edit(kSource), half.name(kLabelKind, kLoad), half.edit(kLoad)})
+    form().find(hidden)->setVisible(false);
   form().label(half.tlLabel).setVisible(false);
-  form().edit(field(half, "TL")).setVisible(false);
+  form().edit(half.edit(kTransmissionLoss)).setVisible(false);
 }
 
-void LcPage::installHandlers(const Half& half, const std::function<void(int)>& calculation) {
-  const QString in = half.infix + QLatin1Char('_');
-  form().radioGroup("LC_RG_" + in + "Auswahl").onItemClick = [this, &half] { auswahlClick(half); };
-  form().radioGroup("LC_RG_" + in + "Schaltung").onItemClick = [this, &half, calculation] {
+void LcPage::installHandlers(const Half& half) {
+  form().radioGroup(half.name(kGroupKind, kAuswahl)).onItemClick = [this, &half] { auswahlClick(half); };
+  form().radioGroup(half.name(kGroupKind, kSchaltung)).onItemClick = [this, &half] {
     schaltungClick(half);
-    calculation(7);
+    (this->*half.calculation)(Index::Circuit);
   };
-  Edit& Q = form().edit(field(half, "Q"));
-  Edit& R = form().edit(field(half, "R"));
+  Edit& Q = form().edit(half.edit(kQuality));
+  Edit& R = form().edit(half.edit(kLoss));
   Q.onClick = [&Q, &R] {
     R.setColour("clMedGray");
     Q.setColour("clWindowText");
@@ -110,189 +247,175 @@ void LcPage::installHandlers(const Half& half, const std::function<void(int)>& c
   };
 }
 
-void LcPage::installFieldTable(const Half& half, const std::function<void(int)>& calculation) {
-  const Context& ctx = context();
-  const auto entry = [&](const QString& quantity, const QString& unit, int Index) -> FieldRow {
-    return {.edit = field(half, quantity),
-            .lower = "1e-14",
-            .upper = "1e+14",
-            .rewrite = rewriteDisplay(ctx, unit),
-            .calculate = [calculation, Index](double) { calculation(Index); }};
-  };
-  // Rv and the source and load resistances typed by the user are written with the Greek capital omega.
-  const auto resistance = [&](const QString& quantity, std::function<void(double)> calculate) -> FieldRow {
-    return {.edit = field(half, quantity),
-            .lower = "1e-6",
-            .upper = "1e6",
-            .rewrite = rewriteDisplay(ctx, kOmega),
-            .calculate = std::move(calculate)};
-  };
-
-  installFields({
-      entry("F", kHz, 1),
-      entry("L", kHenry, 2),
-      entry("C", kFarad, 3),
-      {.edit = field(half, "Q"),
-       .lower = "0",
-       .upper = "100000",
-       .rewrite = rewriteLevel(ctx, {}),
-       .rewriteOnlyInPrefixView = true,
-       .calculate =
-           [this, &half, calculation](double QL) {
-             put(field(half, "R"), kTwoPi * readField(half, "F") * readField(half, "L") / QL, kOhm);
-             calculation(4);
-           }},
-      resistance("R",
-                 [this, &half, calculation](double Rv) {
-                   putLevel(field(half, "Q"), kTwoPi * readField(half, "F") * readField(half, "L") / Rv, {});
-                   calculation(4);
-                 }),
-      resistance("Rs", [calculation](double) { calculation(7); }),
-      resistance("RL", [calculation](double) { calculation(7); }),
-  });
-}
-
-void LcPage::installReformatStep(ReformatRow row, const Half& half, const std::function<void(int)>& calculation) {
-  context().addReformatStep(row, [this, &half, calculation] {
-    put(field(half, "F"), readField(half, "F"), kHz);
-    put(field(half, "L"), readField(half, "L"), kHenry);
-    put(field(half, "C"), readField(half, "C"), kFarad);
-    // The calculation is called with the selected item less one: with F
-    // computed nothing runs, with C computed C follows F again.
-    const int item = form().radioGroup("LC_RG_" + half.infix + "_Auswahl").itemIndex();
-    if (item >= 1 && item <= 3) calculation(item - 1);
-  });
+void LcPage::declareReformatStep(const Half& half) {
+  declareReformat(half.reformatRow, {half.edit(kFrequency), half.edit(kInductance), half.edit(kCapacitance)},
+                  [this, &half] {
+                    // With F computed nothing runs, with L computed only the results
+                    // follow, with C computed C follows F again.
+                    switch (computedOf(half)) {
+                      case Computed::Inductance:
+                        (this->*half.calculation)(Index::Nothing);
+                        break;
+                      case Computed::Capacitance:
+                        (this->*half.calculation)(Index::Frequency);
+                        break;
+                      case Computed::Frequency:
+                      case Computed::Nothing:
+                        break;
+                    }
+                  });
 }
 
 void LcPage::auswahlClick(const Half& half) {
-  const int item = form().radioGroup("LC_RG_" + half.infix + "_Auswahl").itemIndex();
-  if (item < 0) return;
-  const QStringList quantities{"F", "L", "C"};
-  for (int i = 0; i < quantities.size(); ++i) form().edit(field(half, quantities[i])).setEnabled(i != item);
+  const Computed computed = computedOf(half);
+  if (computed == Computed::Nothing) return;
+  for (int i = 0; i < kComputable.size(); ++i)
+    form().edit(half.edit(kComputable[i])).setEnabled(i != static_cast<int>(computed));
 }
 
 void LcPage::schaltungClick(const Half& half) {
-  const QString in = half.infix + QLatin1Char('_');
-  const QStringList pictures{"LC_I_" + in + "LC", "LC_I_" + in + "RLC", "LC_I_" + in + "RLCR"};
-  const QStringList sourceAndLoad{"LC_L_" + in + "Rs", field(half, "Rs"), "LC_L_" + in + "RL", field(half, "RL")};
+  QStringList pictures;
+  for (const QString& picture : kCircuitPictures) pictures << half.name(kPictureKind, picture);
+  const QStringList sourceAndLoad{half.name(kLabelKind, kSource), half.edit(kSource), half.name(kLabelKind, kLoad),
+                                  half.edit(kLoad)};
   for (const QString& name : pictures + sourceAndLoad) form().find(name)->setVisible(false);
 
-  const int circuit = circuitOf(half);
-  if (circuit < 0) return;
-  form().picture(pictures[circuit]).setVisible(true);
-  const bool withSourceAndLoad = circuit != kCircuitAlone;
+  const lc::Circuit circuit = circuitOf(half);
+  if (circuit == lc::Circuit::NotChosen) return;
+  form().picture(pictures[static_cast<int>(circuit)]).setVisible(true);
+  const bool withSourceAndLoad = circuit != lc::Circuit::Alone;
   for (const QString& name : sourceAndLoad) form().find(name)->setVisible(withSourceAndLoad);
   form().label(half.qbLabel).setCaption(withSourceAndLoad ? "QB" : "QL");
   form().label(half.tlLabel).setVisible(withSourceAndLoad);
-  form().edit(field(half, "TL")).setVisible(withSourceAndLoad);
+  form().edit(half.edit(kTransmissionLoss)).setVisible(withSourceAndLoad);
 }
 
-int LcPage::circuitOf(const Half& half) const {
-  return form().radioGroup("LC_RG_" + half.infix + "_Schaltung").itemIndex();
+LcPage::Computed LcPage::computedOf(const Half& half) const {
+  return static_cast<Computed>(form().radioGroup(half.name(kGroupKind, kAuswahl)).itemIndex());
 }
 
-int LcPage::quantityToRecompute(const Half& half, int Index) const {
-  const int item = form().radioGroup("LC_RG_" + half.infix + "_Auswahl").itemIndex();
-  if (item < 0 || Index < 1 || Index > 4 || Index == item + 1) return -1;
-  return item;
+lc::Circuit LcPage::circuitOf(const Half& half) const {
+  return static_cast<lc::Circuit>(form().radioGroup(half.name(kGroupKind, kSchaltung)).itemIndex());
 }
 
-void LcPage::putTransmissionLoss(const Half& half, int circuit, double Zo, double Rs, double RL) {
-  // Source voltage for 1 W available power, so the load power is the loss itself.
-  const double Ur = std::sqrt(4.0 * Rs);
-  double P2 = 0.0;
-  if (circuit == kCircuitInSeries) {
-    const double Iges = Ur / (Rs + Zo + RL);
-    P2 = Iges * Iges * RL;
-  } else {
-    const double Iges = Ur / (Rs + Zo * RL / (Zo + RL));
-    const double U2 = Ur - Rs * Iges;
-    P2 = U2 * U2 / RL;
+LcPage::Computed LcPage::quantityToRecompute(const Half& half, Index index) const {
+  const Computed computed = computedOf(half);
+  switch (index) {
+    case Index::Frequency:
+      return computed == Computed::Frequency ? Computed::Nothing : computed;
+    case Index::Inductance:
+      return computed == Computed::Inductance ? Computed::Nothing : computed;
+    case Index::Capacitance:
+      return computed == Computed::Capacitance ? Computed::Nothing : computed;
+    case Index::Losses:
+      return computed;
+    case Index::Nothing:
+    case Index::Circuit:
+      break;
   }
-  const double TL = 10.0 * std::log10(P2 / 1.0);
-  putText(field(half, "TL"), fixedNotation(TL, 3, context().separator()) + QStringLiteral(" dB"));
+  return Computed::Nothing;
 }
 
-void LcPage::LC_Reihe_Berechnung(int Index) {
+void LcPage::putTransmissionLoss(const Half& half, lc::Circuit circuit, double Zo, double Rs, double RL) {
+  const double TL = circuit == lc::Circuit::InSeries ? lc::transmissionLossInSeries(Zo, Rs, RL)
+                                                     : lc::transmissionLossAcrossLoad(Zo, Rs, RL);
+  const QString edit = half.edit(kTransmissionLoss);
+  putText(edit, fixedNotation(TL, 3, context().separator()) + row(edit).unit);
+}
+
+void LcPage::LC_Reihe_Berechnung(Index index) {
   const Half& h = series_;
-  const double Rs = readField(h, "Rs");
-  const double RL = readField(h, "RL");
-  switch (quantityToRecompute(h, Index)) {
-    case 0:
-      put(field(h, "F"), 1.0L / (kTwoPi * std::sqrt(readField(h, "L") * readField(h, "C"))), kHz);
-      break;
-    case 1: {
-      const long double omega = kTwoPi * readField(h, "F");
-      put(field(h, "L"), 1.0L / (omega * omega * readField(h, "C")), kHenry);
+  const double Rs = readField(h, kSource);
+  const double RL = readField(h, kLoad);
+  switch (quantityToRecompute(h, index)) {
+    case Computed::Frequency: {
+      const double L = readField(h, kInductance);
+      put(h.edit(kFrequency), lc::seriesResonanceFrequency(L, readField(h, kCapacitance)));
       break;
     }
-    case 2: {
-      const long double omega = kTwoPi * readField(h, "F");
-      put(field(h, "C"), 1.0L / (omega * omega * readField(h, "L")), kFarad);
+    case Computed::Inductance: {
+      const double F = readField(h, kFrequency);
+      put(h.edit(kInductance), lc::seriesResonantPartner(F, readField(h, kCapacitance)));
       break;
     }
+    case Computed::Capacitance: {
+      const double F = readField(h, kFrequency);
+      put(h.edit(kCapacitance), lc::seriesResonantPartner(F, readField(h, kInductance)));
+      break;
+    }
+    case Computed::Nothing:
+      break;
   }
 
-  const double Zo = kTwoPi * readField(h, "F") * readField(h, "L") / readField(h, "Q");
-  put(field(h, "Zo"), Zo, kOhm);
+  const double F = readField(h, kFrequency);
+  const double L = readField(h, kInductance);
+  const double Zo = lc::seriesCharacteristicImpedance(F, L, readField(h, kQuality));
+  put(h.edit(kCharacteristicImpedance), Zo);
 
-  const int circuit = circuitOf(h);
-  const long double XL = kTwoPi * readField(h, "F") * readField(h, "L");
-  // In series with source and load the circuit's current flows through both.
-  const double QB = circuit == kCircuitInSeries ? XL / (readField(h, "R") + Rs + RL) : XL / readField(h, "R");
-  putLevel(field(h, "QB"), QB, {});
-  put(field(h, "BW"), readField(h, "F") / QB, kHz);
+  const lc::Circuit circuit = circuitOf(h);
+  const long double XL = lc::inductiveReactance(F, L);
+  const double QB = circuit == lc::Circuit::InSeries ? lc::seriesQualityInSeries(XL, readField(h, kLoss), Rs, RL)
+                                                     : lc::seriesQuality(XL, readField(h, kLoss));
+  put(h.edit(kOperatingQuality), QB);
+  put(h.edit(kBandwidth), lc::bandwidth(F, QB));
 
-  if (circuit == kCircuitInSeries || circuit == kCircuitAcrossLoad) putTransmissionLoss(h, circuit, Zo, Rs, RL);
+  if (circuit == lc::Circuit::InSeries || circuit == lc::Circuit::AcrossLoad)
+    putTransmissionLoss(h, circuit, Zo, Rs, RL);
 }
 
-void LcPage::LC_Parallel_Berechnung(int Index) {
+void LcPage::LC_Parallel_Berechnung(Index index) {
   const Half& h = parallel_;
-  const double Rs = readField(h, "Rs");
-  const double RL = readField(h, "RL");
-  switch (quantityToRecompute(h, Index)) {
-    case 0: {
-      const double L = readField(h, "L");
-      const double C = readField(h, "C");
-      const double Rv = readField(h, "R");
-      const long double damping = Rv / static_cast<long double>(L);
-      put(field(h, "F"), std::sqrt(1.0L / (static_cast<long double>(L) * C) - damping * damping) * kOneOverTwoPi, kHz);
+  const double Rs = readField(h, kSource);
+  const double RL = readField(h, kLoad);
+  switch (quantityToRecompute(h, index)) {
+    case Computed::Frequency: {
+      const double L = readField(h, kInductance);
+      const double C = readField(h, kCapacitance);
+      const double Rv = readField(h, kLoss);
+      put(h.edit(kFrequency), lc::parallelResonanceFrequency(L, C, Rv));
       break;
     }
-    case 1: {
-      const long double Rv = readField(h, "R");
-      const long double F = readField(h, "F");
-      put(field(h, "L"), kPiSquared / (Rv * Rv + 4.0L * std::pow(kPi, 4.0L) * readField(h, "C") * F * F), kHenry);
+    case Computed::Inductance: {
+      const double Rv = readField(h, kLoss);
+      const double F = readField(h, kFrequency);
+      put(h.edit(kInductance), lc::parallelResonantPartner(F, readField(h, kCapacitance), Rv));
       break;
     }
-    case 2: {
-      const long double Rv = readField(h, "R");
-      const long double F = readField(h, "F");
-      put(field(h, "C"), kPiSquared / (Rv * Rv + 4.0L * std::pow(kPi, 4.0L) * readField(h, "L") * F * F), kFarad);
+    case Computed::Capacitance: {
+      const double Rv = readField(h, kLoss);
+      const double F = readField(h, kFrequency);
+      put(h.edit(kCapacitance), lc::parallelResonantPartner(F, readField(h, kInductance), Rv));
       break;
     }
+    case Computed::Nothing:
+      break;
   }
 
-  put(field(h, "R"), kTwoPi * readField(h, "F") * readField(h, "L") / readField(h, "Q"), kOhm);
-  const double Rv = readField(h, "R");
-  const double Zo = Rv + readField(h, "L") / (static_cast<long double>(readField(h, "C")) * Rv);
-  put(field(h, "Zo"), Zo, kOhm);
+  const double F = readField(h, kFrequency);
+  const double L = readField(h, kInductance);
+  const double QL = readField(h, kQuality);
+  put(h.edit(kLoss), lc::inductorLoss(F, L, QL));
+  // Rv as now shown.
+  const double Rv = readField(h, kLoss);
+  const double Zo = lc::parallelCharacteristicImpedance(Rv, L, readField(h, kCapacitance));
+  put(h.edit(kCharacteristicImpedance), Zo);
 
-  const int circuit = circuitOf(h);
+  const lc::Circuit circuit = circuitOf(h);
   double QB = 0.0;
-  if (circuit == kCircuitInSeries || circuit == kCircuitAcrossLoad) {
-    const long double QL = readField(h, "Q");
-    // The inductor's loss as a resistance across the circuit.
-    const long double Rp = readField(h, "R") * (1.0L + QL * QL);
-    const long double XL = kTwoPi * readField(h, "F") * readField(h, "L");
-    QB = circuit == kCircuitInSeries ? Rp / XL : (1.0L / (1.0L / Rs + 1.0L / Rp + 1.0L / RL)) / XL;
+  if (circuit == lc::Circuit::InSeries || circuit == lc::Circuit::AcrossLoad) {
+    const long double Rp = lc::lossAcrossCircuit(Rv, QL);
+    const long double XL = lc::inductiveReactance(F, L);
+    QB = circuit == lc::Circuit::InSeries ? lc::parallelQualityInSeries(Rp, XL)
+                                          : lc::parallelQualityAcrossLoad(Rp, XL, Rs, RL);
   } else {
-    QB = std::sqrt(Zo / static_cast<long double>(readField(h, "R")));
+    QB = lc::parallelQuality(Zo, Rv);
   }
-  putLevel(field(h, "QB"), QB, {});
-  put(field(h, "BW"), readField(h, "F") / readField(h, "QB"), kHz);
+  put(h.edit(kOperatingQuality), QB);
+  // The bandwidth follows QB as shown.
+  put(h.edit(kBandwidth), lc::bandwidth(F, readField(h, kOperatingQuality)));
 
-  if (circuit == kCircuitInSeries || circuit == kCircuitAcrossLoad) putTransmissionLoss(h, circuit, Zo, Rs, RL);
+  if (circuit == lc::Circuit::InSeries || circuit == lc::Circuit::AcrossLoad)
+    putTransmissionLoss(h, circuit, Zo, Rs, RL);
 }
 
 }  // namespace korvan

@@ -2,42 +2,99 @@
 
 #include <cmath>
 
+#include "constants.h"
+
 namespace korvan {
 
-namespace {
+namespace xlxc {
+double inductiveReactance(double first, double second) { return kTwoPiExtended * first * second; }
+double inductorFrequency(double X, double L) { return X / (kTwoPiExtended * L); }
+double inductance(double X, double F) { return X / (kTwoPiExtended * F); }
+double seriesLoss(double X, double Q) { return X / Q; }
+double seriesImpedance(double X, double R) { return std::sqrt(X * X + R * R); }
+double seriesLossOfImpedance(double Z, double X) { return std::sqrt(std::fabs(Z * Z - X * X)); }
+double inductorQuality(double X, double R) { return X / R; }
 
-// The calculations run in extended precision; each result is stored as a double.
-constexpr long double kTwoPi = 6.283185307179586477L;
+double angularFrequency(double F) { return kTwoPiExtended * F; }
+double capacitiveReactance(double F, double C) { return 1.0L / (C * kTwoPiExtended * F); }
+double capacitiveReactanceOfProduct(double F, double C) { return 1.0L / (F * C * kTwoPiExtended); }
+double capacitorFrequency(double X, double C) { return (1.0L / (X * C)) / kTwoPiExtended; }
+double capacitance(double X, double F) { return 1.0L / (F * kTwoPiExtended * X); }
+double capacitanceAtOmega(double X, double omega) { return 1.0L / (X * omega); }
+double parallelLoss(double Q, double F, double C) { return Q / (C * kTwoPiExtended * F); }
+double parallelLossAtOmega(double Q, double omega, double C) { return Q / (omega * C); }
+double capacitiveSusceptance(double F, double C) { return kTwoPiExtended * F * C; }
+double parallelImpedance(double X, double R) { return 1.0L / std::sqrt(1.0L / (X * X) + 1.0L / (R * R)); }
+double parallelImpedanceOfSusceptance(double B, double R) { return 1.0L / std::sqrt(B * B + 1.0L / (R * R)); }
+double parallelLossOfImpedance(double Z, double X) { return std::sqrt(1.0L / (1.0L / (Z * Z) - 1.0L / (X * X))); }
+double capacitorQuality(double R, double X) { return R / X; }
+double capacitorQualityOfLoss(double R, double F, double C) { return R * kTwoPiExtended * F * C; }
+}  // namespace xlxc
+
+namespace {
 
 const QString kHz = QStringLiteral("Hz");
 const QString kHenry = QStringLiteral("H");
 const QString kFarad = QStringLiteral("F");
 
-FieldRow standardField(const Context& context, const QString& edit, const QString& unit,
-                       std::function<void(double)> calculate) {
+const QString kInductorGroup = QStringLiteral("XLXC_RG_XL");
+const QString kInductorPicture = QStringLiteral("XL_I_Ersatzschaltbild");
+const QString kInductorFrequency = QStringLiteral("XL_E_F");
+const QString kInductance = QStringLiteral("XL_E_L");
+const QString kInductorReactance = QStringLiteral("XL_E_X");
+const QString kInductorImpedance = QStringLiteral("XL_E_Z");
+const QString kInductorQuality = QStringLiteral("XL_E_Q");
+const QString kInductorLoss = QStringLiteral("XL_E_R");
+
+const QString kCapacitorGroup = QStringLiteral("XLXC_RG_XC");
+const QString kCapacitorPicture = QStringLiteral("XC_I_Ersatzschaltbild");
+const QString kCapacitorFrequency = QStringLiteral("XC_E_F");
+const QString kCapacitance = QStringLiteral("XC_E_C");
+const QString kCapacitorReactance = QStringLiteral("XC_E_X");
+const QString kCapacitorImpedance = QStringLiteral("XC_E_Z");
+const QString kCapacitorQuality = QStringLiteral("XC_E_Q");
+const QString kCapacitorLoss = QStringLiteral("XC_E_R");
+
+FieldRow standardRow(const QString& edit, const QString& text, const QString& hint, const QString& unit,
+                     std::function<void(double)> calculate) {
   return {.edit = edit,
+          .text = text,
+          .hint = hint,
+          .unit = unit,
           .lower = "1e-14",
           .upper = "1e+14",
-          .rewrite = rewriteDisplay(context, unit),
+          .rewriteInForm = true,
           .calculate = std::move(calculate)};
 }
 
-// The loss resistance fields keep the older messages and parse an empty text.
-FieldRow resistanceField(const Context& context, const QString& edit, std::function<void(double)> calculate) {
+// The page writes the row with the ohm sign, the user's own entry is
+// written back with the Greek capital omega.
+FieldRow writtenBackInOmega(const Context& context, FieldRow row) {
+  row.rewrite = rewriteDisplay(context, kOmega);
+  return row;
+}
+
+// The loss resistance rows keep the older messages and parse an empty text.
+FieldRow resistanceRow(const QString& edit, const QString& text, std::function<void(double)> calculate) {
   return {.edit = edit,
+          .text = text,
+          .hint = "Eingabe ohmscher Widerstand",
+          .unit = kOhm,
           .lower = "1e-14",
           .upper = "1e+14",
           .parseMessage = ParseMessage::Older,
           .ignoreEmpty = false,
           .rangeMessage = RangeMessage::Ausserhalb,
-          .rewrite = rewriteDisplay(context, kOhm),
+          .rewriteInForm = true,
           .calculate = std::move(calculate)};
 }
 
-// The quality fields in addition take a plain number and show it without decimals.
-FieldRow qualityField(const Context& context, const QString& edit, const QString& lower, const QString& upper,
-                      std::function<void(double)> calculate) {
+// The quality rows in addition take a plain number and show it without decimals.
+FieldRow qualityRow(const Context& context, const QString& edit, const QString& text, const QString& hint,
+                    const QString& lower, const QString& upper, std::function<void(double)> calculate) {
   return {.edit = edit,
+          .text = text,
+          .hint = hint,
           .lower = lower,
           .upper = upper,
           .parseMessage = ParseMessage::Older,
@@ -53,90 +110,88 @@ FieldRow qualityField(const Context& context, const QString& edit, const QString
 const PageInfo XlxcPage::kInfo{4, "XLXC", "XL / XC", 110};
 
 XlxcPage::XlxcPage(const PageSite& site) : Page(site) {
-  createControls();
-  installHandlers();
-  installFieldTable();
-  installReformatSteps();
+  declareInductor();
+  declareCapacitor();
+  declareReformatSteps();
 }
 
-void XlxcPage::createControls() {
-  addEdit("XL_E_F", "1", "Eingabe Frequenz");
-  addEdit("XL_E_L", "1", "Eingabe Induktivität");
-  addEdit("XL_E_X", "63", "Eingabe Blindwiderstand");
-  addEdit("XL_E_Z", "100", "Eingabe Scheinwiderstand");
-  addEdit("XL_E_Q", "50", "Eingabe Bauteil Güte ");
-  addEdit("XL_E_R", "63", "Eingabe ohmscher Widerstand");
-  form().add<RadioGroup>("XLXC_RG_XL", " berechnen ", QStringList{"Frequenz", "Induktivität", "Blindwiderstand"});
-  form()
-      .add<Picture>("XL_I_Ersatzschaltbild", "XL_I_Ersatzschaltbild")
-      .setHint("Ersatzschaltbild der Induktivität L mit ihrem Reihenverlustwiderstand Rv");
-
-  addEdit("XC_E_F", "1", "Eingabe Frequenz");
-  addEdit("XC_E_C", "1", "Eingabe Kapazität");
-  addEdit("XC_E_X", "159", "Eingabe Blindwiderstand");
-  addEdit("XC_E_Z", "100", "Eingabe Scheinwiderstand");
-  addEdit("XC_E_Q", " 500", "Eingabe Bauteil Güte");
-  addEdit("XC_E_R", "63", "Eingabe ohmscher Widerstand");
-  form().add<RadioGroup>("XLXC_RG_XC", " berechnen ", QStringList{"Frequenz", "Kapazität", "Blindwiderstand"});
-  form()
-      .add<Picture>("XC_I_Ersatzschaltbild", "XC_I_Ersatzschaltbild")
-      .setHint("Ersatzschaltbild der Kapazität C mit ihrem parallelen Verlustwiderstand Rv");
-}
-
-void XlxcPage::installHandlers() {
-  form().radioGroup("XLXC_RG_XL").onItemClick = [this] {
-    enableSelected("XLXC_RG_XL", {"XL_E_F", "XL_E_L", "XL_E_X"});
-  };
-  form().radioGroup("XLXC_RG_XC").onItemClick = [this] {
-    enableSelected("XLXC_RG_XC", {"XC_E_F", "XC_E_C", "XC_E_X"});
-  };
-  form().edit("XL_E_Q").onClick = [this] { markActive("XL_E_Q", "XL_E_R"); };
-  form().edit("XL_E_R").onClick = [this] { markActive("XL_E_R", "XL_E_Q"); };
-  form().edit("XC_E_Q").onClick = [this] { markActive("XC_E_Q", "XC_E_R"); };
-  form().edit("XC_E_R").onClick = [this] { markActive("XC_E_R", "XC_E_Q"); };
-}
-
-void XlxcPage::installFieldTable() {
-  const Context& ctx = context();
-  installFields({
-      standardField(ctx, "XL_E_F", kHz, [this](double F) { XL_F_Berechnung(F); }),
-      {.edit = "XL_E_L",
+void XlxcPage::declareInductor() {
+  declareFields({
+      standardRow(kInductorFrequency, "1", "Eingabe Frequenz", kHz, [this](double F) { XL_F_Berechnung(F); }),
+      {.edit = kInductance,
+       .text = "1",
+       .hint = "Eingabe Induktivität",
+       .unit = kHenry,
        .lower = "1e-10",
        .upper = "1e+12",
-       .rewrite = rewriteDisplay(ctx, kHenry),
+       .rewriteInForm = true,
        .calculate = [this](double L) { XL_L_Berechnung(L); }},
-      standardField(ctx, "XL_E_X", kOhm, [this](double X) { XL_X_Berechnung(X); }),
-      standardField(ctx, "XL_E_Z", kOhm, [this](double Z) { XL_Z_Berechnung(Z); }),
-      qualityField(ctx, "XL_E_Q", "1e-6", "1e+6", [this](double Q) { XL_Q_Berechnung(Q); }),
-      resistanceField(ctx, "XL_E_R", [this](double) { XL_R_Berechnung(); }),
-
-      standardField(ctx, "XC_E_F", kHz, [this](double F) { XC_F_Berechnung(F); }),
-      standardField(ctx, "XC_E_C", kFarad, [this](double C) { XC_C_Berechnung(C); }),
-      // The user's own reactance and impedance entries are written with the Greek capital omega.
-      standardField(ctx, "XC_E_X", kOmega, [this](double X) { XC_X_Berechnung(X); }),
-      standardField(ctx, "XC_E_Z", kOmega, [this](double Z) { XC_Z_Berechnung(Z); }),
-      qualityField(ctx, "XC_E_Q", "1e-14", "1e+14", [this](double Q) { XC_Q_Berechnung(Q); }),
-      resistanceField(ctx, "XC_E_R", [this](double) { XC_R_Berechnung(); }),
+      standardRow(kInductorReactance, "63", "Eingabe Blindwiderstand", kOhm, [this](double X) { XL_X_Berechnung(X); }),
+      standardRow(kInductorImpedance, "100", "Eingabe Scheinwiderstand", kOhm,
+                  [this](double Z) { XL_Z_Berechnung(Z); }),
+      qualityRow(context(), kInductorQuality, "50", "Eingabe Bauteil Güte ", "1e-6", "1e+6",
+                 [this](double Q) { XL_Q_Berechnung(Q); }),
+      resistanceRow(kInductorLoss, "63", [this](double) { XL_R_Berechnung(); }),
   });
+  form().add<RadioGroup>(kInductorGroup, " berechnen ", QStringList{"Frequenz", "Induktivität", "Blindwiderstand"});
+  form()
+      .add<Picture>(kInductorPicture, kInductorPicture)
+      .setHint("Ersatzschaltbild der Induktivität L mit ihrem Reihenverlustwiderstand Rv");
+
+  form().radioGroup(kInductorGroup).onItemClick = [this] {
+    enableSelected(kInductorGroup, {kInductorFrequency, kInductance, kInductorReactance});
+  };
+  form().edit(kInductorQuality).onClick = [this] { markActive(kInductorQuality, kInductorLoss); };
+  form().edit(kInductorLoss).onClick = [this] { markActive(kInductorLoss, kInductorQuality); };
 }
 
-void XlxcPage::installReformatSteps() {
+void XlxcPage::declareCapacitor() {
+  declareFields({
+      standardRow(kCapacitorFrequency, "1", "Eingabe Frequenz", kHz, [this](double F) { XC_F_Berechnung(F); }),
+      standardRow(kCapacitance, "1", "Eingabe Kapazität", kFarad, [this](double C) { XC_C_Berechnung(C); }),
+      writtenBackInOmega(context(), standardRow(kCapacitorReactance, "159", "Eingabe Blindwiderstand", kOhm,
+                                                [this](double X) { XC_X_Berechnung(X); })),
+      writtenBackInOmega(context(), standardRow(kCapacitorImpedance, "100", "Eingabe Scheinwiderstand", kOhm,
+                                                [this](double Z) { XC_Z_Berechnung(Z); })),
+      qualityRow(context(), kCapacitorQuality, " 500", "Eingabe Bauteil Güte", "1e-14", "1e+14",
+                 [this](double Q) { XC_Q_Berechnung(Q); }),
+      resistanceRow(kCapacitorLoss, "63", [this](double) { XC_R_Berechnung(); }),
+  });
+  form().add<RadioGroup>(kCapacitorGroup, " berechnen ", QStringList{"Frequenz", "Kapazität", "Blindwiderstand"});
+  form()
+      .add<Picture>(kCapacitorPicture, kCapacitorPicture)
+      .setHint("Ersatzschaltbild der Kapazität C mit ihrem parallelen Verlustwiderstand Rv");
+
+  form().radioGroup(kCapacitorGroup).onItemClick = [this] {
+    enableSelected(kCapacitorGroup, {kCapacitorFrequency, kCapacitance, kCapacitorReactance});
+  };
+  form().edit(kCapacitorQuality).onClick = [this] { markActive(kCapacitorQuality, kCapacitorLoss); };
+  form().edit(kCapacitorLoss).onClick = [this] { markActive(kCapacitorLoss, kCapacitorQuality); };
+}
+
+void XlxcPage::declareReformatSteps() {
+  // The frequency steps calculate with the value as read, not as re-written.
   context().addReformatStep(ReformatRow::ReactanceInductorFrequency, [this] {
-    const double F = read("XL_E_F");
-    put("XL_E_F", F, kHz);
+    const double F = read(kInductorFrequency);
+    put(kInductorFrequency, F);
     XL_F_Berechnung(F);
   });
-  context().addReformatStep(ReformatRow::ReactanceInductance, [this] { put("XL_E_L", read("XL_E_L"), kHenry); });
+  declareReformat(ReformatRow::ReactanceInductance, {kInductance});
   context().addReformatStep(ReformatRow::ReactanceCapacitorFrequency, [this] {
-    const double F = read("XC_E_F");
-    put("XC_E_F", F, kHz);
+    const double F = read(kCapacitorFrequency);
+    put(kCapacitorFrequency, F);
     XC_F_Berechnung(F);
   });
-  context().addReformatStep(ReformatRow::ReactanceCapacitance, [this] { put("XC_E_C", read("XC_E_C"), kFarad); });
+  declareReformat(ReformatRow::ReactanceCapacitance, {kCapacitance});
 }
 
-int XlxcPage::selectedXL() const { return form().radioGroup("XLXC_RG_XL").itemIndex(); }
-int XlxcPage::selectedXC() const { return form().radioGroup("XLXC_RG_XC").itemIndex(); }
+XlxcPage::Computed XlxcPage::computedByInductor() const {
+  return static_cast<Computed>(form().radioGroup(kInductorGroup).itemIndex());
+}
+
+XlxcPage::Computed XlxcPage::computedByCapacitor() const {
+  return static_cast<Computed>(form().radioGroup(kCapacitorGroup).itemIndex());
+}
 
 void XlxcPage::putQuality(const QString& edit, double Q, int decimals) const {
   putText(edit, fixedNotation(Q, decimals, context().separator()));
@@ -156,119 +211,131 @@ void XlxcPage::markActive(const QString& active, const QString& passive) const {
 
 void XlxcPage::XL_F_Berechnung(double Zahl) {
   const double F = Zahl;
-  if (selectedXL() == 1) put("XL_E_L", read("XL_E_X") / (kTwoPi * F), kHenry);
-  if (selectedXL() == 2) put("XL_E_X", kTwoPi * read("XL_E_L") * F, kOhm);
-  const double Q = readPlain("XL_E_Q");
-  const double X = read("XL_E_X");
-  const double R = X / Q;
-  put("XL_E_R", R, kOhm);
-  put("XL_E_Z", std::sqrt(X * X + R * R), kOhm);
+  if (computedByInductor() == Computed::Component) put(kInductance, xlxc::inductance(read(kInductorReactance), F));
+  if (computedByInductor() == Computed::Reactance)
+    put(kInductorReactance, xlxc::inductiveReactance(read(kInductance), F));
+  const double Q = readPlain(kInductorQuality);
+  const double X = read(kInductorReactance);
+  const double R = xlxc::seriesLoss(X, Q);
+  put(kInductorLoss, R);
+  put(kInductorImpedance, xlxc::seriesImpedance(X, R));
 }
 
 void XlxcPage::XL_L_Berechnung(double Zahl) {
   const double L = Zahl;
-  if (selectedXL() == 0) put("XL_E_F", read("XL_E_X") / (kTwoPi * L), kHz);
-  if (selectedXL() == 2) put("XL_E_X", kTwoPi * read("XL_E_F") * L, kOhm);
-  const double Q = readPlain("XL_E_Q");
-  const double X = read("XL_E_X");
-  const double R = X / Q;
-  put("XL_E_R", R, kOhm);
-  put("XL_E_Z", std::sqrt(X * X + R * R), kOhm);
+  if (computedByInductor() == Computed::Frequency)
+    put(kInductorFrequency, xlxc::inductorFrequency(read(kInductorReactance), L));
+  if (computedByInductor() == Computed::Reactance)
+    put(kInductorReactance, xlxc::inductiveReactance(read(kInductorFrequency), L));
+  const double Q = readPlain(kInductorQuality);
+  const double X = read(kInductorReactance);
+  const double R = xlxc::seriesLoss(X, Q);
+  put(kInductorLoss, R);
+  put(kInductorImpedance, xlxc::seriesImpedance(X, R));
 }
 
 void XlxcPage::XL_X_Berechnung(double Zahl) {
   const double X = Zahl;
-  if (selectedXL() == 0) put("XL_E_F", X / (kTwoPi * read("XL_E_L")), kHz);
-  if (selectedXL() == 1) put("XL_E_L", X / (kTwoPi * read("XL_E_F")), kHenry);
-  const double R = X / readPlain("XL_E_Q");
-  put("XL_E_R", R, kOhm);
-  put("XL_E_Z", std::sqrt(X * X + R * R), kOhm);
+  if (computedByInductor() == Computed::Frequency)
+    put(kInductorFrequency, xlxc::inductorFrequency(X, read(kInductance)));
+  if (computedByInductor() == Computed::Component) put(kInductance, xlxc::inductance(X, read(kInductorFrequency)));
+  const double R = xlxc::seriesLoss(X, readPlain(kInductorQuality));
+  put(kInductorLoss, R);
+  put(kInductorImpedance, xlxc::seriesImpedance(X, R));
 }
 
 void XlxcPage::XL_Z_Berechnung(double Zahl) {
   const double Z = Zahl;
-  const double X = read("XL_E_X");
-  // Z below X has no series resistance; the magnitude of the difference is taken instead.
-  put("XL_E_R", std::sqrt(std::fabs(Z * Z - X * X)), kOhm);
-  putQuality("XL_E_Q", read("XL_E_X") / read("XL_E_R"), context().decimals());
+  put(kInductorLoss, xlxc::seriesLossOfImpedance(Z, read(kInductorReactance)));
+  const double X = read(kInductorReactance);
+  const double R = read(kInductorLoss);
+  putQuality(kInductorQuality, xlxc::inductorQuality(X, R), context().decimals());
 }
 
 void XlxcPage::XL_Q_Berechnung(double) {
-  const double Q = readPlain("XL_E_Q");
-  put("XL_E_R", read("XL_E_X") / Q, kOhm);
-  const double R = read("XL_E_R");
-  const double X = read("XL_E_X");
-  put("XL_E_Z", std::sqrt(R * R + X * X), kOhm);
+  const double Q = readPlain(kInductorQuality);
+  put(kInductorLoss, xlxc::seriesLoss(read(kInductorReactance), Q));
+  const double R = read(kInductorLoss);
+  const double X = read(kInductorReactance);
+  put(kInductorImpedance, xlxc::seriesImpedance(X, R));
 }
 
 void XlxcPage::XL_R_Berechnung() {
-  const double X = read("XL_E_X");
-  const double R = read("XL_E_R");
+  const double X = read(kInductorReactance);
+  const double R = read(kInductorLoss);
   // Q is a plain number, so it follows the resistance in every result view.
-  putQuality("XL_E_Q", X / R, 0);
-  put("XL_E_Z", std::sqrt(R * R + X * X), kOhm);
+  putQuality(kInductorQuality, xlxc::inductorQuality(X, R), 0);
+  put(kInductorImpedance, xlxc::seriesImpedance(X, R));
 }
 
 // ---------------------------------------------------------------- capacitor, parallel loss
 
 void XlxcPage::XC_F_Berechnung(double Zahl) {
   const double F = Zahl;
-  const double omega = kTwoPi * F;
-  if (selectedXC() == 1) put("XC_E_C", 1.0L / (read("XC_E_X") * omega), kFarad);
-  if (selectedXC() == 2) put("XC_E_X", 1.0L / (F * read("XC_E_C") * kTwoPi), kOhm);
-  const double Q = readPlain("XC_E_Q");
-  const double R = Q / (omega * read("XC_E_C"));
-  put("XC_E_R", R, kOhm);
-  const double X = read("XC_E_X");
-  put("XC_E_Z", 1.0L / std::sqrt(1.0L / (X * X) + 1.0L / (R * R)), kOhm);
+  const double omega = xlxc::angularFrequency(F);
+  if (computedByCapacitor() == Computed::Component)
+    put(kCapacitance, xlxc::capacitanceAtOmega(read(kCapacitorReactance), omega));
+  if (computedByCapacitor() == Computed::Reactance)
+    put(kCapacitorReactance, xlxc::capacitiveReactanceOfProduct(F, read(kCapacitance)));
+  const double Q = readPlain(kCapacitorQuality);
+  const double R = xlxc::parallelLossAtOmega(Q, omega, read(kCapacitance));
+  put(kCapacitorLoss, R);
+  const double X = read(kCapacitorReactance);
+  put(kCapacitorImpedance, xlxc::parallelImpedance(X, R));
 }
 
 void XlxcPage::XC_C_Berechnung(double Zahl) {
   const double C = Zahl;
-  if (selectedXC() == 0) put("XC_E_F", (1.0L / (read("XC_E_X") * C)) / kTwoPi, kHz);
-  if (selectedXC() == 2) put("XC_E_X", 1.0L / (C * kTwoPi * read("XC_E_F")), kOhm);
-  const double Q = readPlain("XC_E_Q");
-  const double R = Q / (C * kTwoPi * read("XC_E_F"));
-  put("XC_E_R", R, kOhm);
-  const double F = read("XC_E_F");
-  const double B = kTwoPi * F * C;
-  put("XC_E_Z", 1.0L / std::sqrt(B * B + 1.0L / (R * R)), kOhm);
+  if (computedByCapacitor() == Computed::Frequency)
+    put(kCapacitorFrequency, xlxc::capacitorFrequency(read(kCapacitorReactance), C));
+  if (computedByCapacitor() == Computed::Reactance)
+    put(kCapacitorReactance, xlxc::capacitiveReactance(read(kCapacitorFrequency), C));
+  const double Q = readPlain(kCapacitorQuality);
+  const double R = xlxc::parallelLoss(Q, read(kCapacitorFrequency), C);
+  put(kCapacitorLoss, R);
+  const double F = read(kCapacitorFrequency);
+  const double B = xlxc::capacitiveSusceptance(F, C);
+  put(kCapacitorImpedance, xlxc::parallelImpedanceOfSusceptance(B, R));
 }
 
 void XlxcPage::XC_X_Berechnung(double Zahl) {
   const double X = Zahl;
-  if (selectedXC() == 0) put("XC_E_F", (1.0L / (read("XC_E_C") * X)) / kTwoPi, kHz);
-  if (selectedXC() == 1) put("XC_E_C", 1.0L / (read("XC_E_F") * kTwoPi * X), kFarad);
-  const double Q = readPlain("XC_E_Q");
-  const double R = Q / (read("XC_E_C") * kTwoPi * read("XC_E_F"));
-  put("XC_E_R", R, kOhm);
-  put("XC_E_Z", 1.0L / std::sqrt(1.0L / (X * X) + 1.0L / (R * R)), kOhm);
+  if (computedByCapacitor() == Computed::Frequency)
+    put(kCapacitorFrequency, xlxc::capacitorFrequency(X, read(kCapacitance)));
+  if (computedByCapacitor() == Computed::Component) put(kCapacitance, xlxc::capacitance(X, read(kCapacitorFrequency)));
+  const double Q = readPlain(kCapacitorQuality);
+  const double C = read(kCapacitance);
+  const double R = xlxc::parallelLoss(Q, read(kCapacitorFrequency), C);
+  put(kCapacitorLoss, R);
+  put(kCapacitorImpedance, xlxc::parallelImpedance(X, R));
 }
 
 void XlxcPage::XC_Z_Berechnung(double) {
-  const double Z = read("XC_E_Z");
-  const double X = read("XC_E_X");
+  const double Z = read(kCapacitorImpedance);
+  const double X = read(kCapacitorReactance);
   if (Z == X) return;
   // Z above X has no parallel resistance: the root of a negative number ends the calculation.
-  const double R = std::sqrt(1.0L / (1.0L / (Z * Z) - 1.0L / (X * X)));
-  put("XC_E_R", R, kOhm);
-  putQuality("XC_E_Q", R / read("XC_E_X"), 0);
+  const double R = xlxc::parallelLossOfImpedance(Z, X);
+  put(kCapacitorLoss, R);
+  putQuality(kCapacitorQuality, xlxc::capacitorQuality(R, read(kCapacitorReactance)), 0);
 }
 
 void XlxcPage::XC_Q_Berechnung(double) {
-  const double Q = readPlain("XC_E_Q");
-  const double R = Q / (read("XC_E_C") * kTwoPi * read("XC_E_F"));
-  put("XC_E_R", R, kOhm);
-  const double X = read("XC_E_X");
-  put("XC_E_Z", 1.0L / std::sqrt(1.0L / (X * X) + 1.0L / (R * R)), kOhm);
+  const double Q = readPlain(kCapacitorQuality);
+  const double C = read(kCapacitance);
+  const double R = xlxc::parallelLoss(Q, read(kCapacitorFrequency), C);
+  put(kCapacitorLoss, R);
+  const double X = read(kCapacitorReactance);
+  put(kCapacitorImpedance, xlxc::parallelImpedance(X, R));
 }
 
 void XlxcPage::XC_R_Berechnung() {
-  const double R = read("XC_E_R");
+  const double R = read(kCapacitorLoss);
+  const double F = read(kCapacitorFrequency);
   // Q is a plain number, so it follows the resistance in every result view.
-  putQuality("XC_E_Q", R * kTwoPi * read("XC_E_F") * read("XC_E_C"), 0);
-  const double X = read("XC_E_X");
-  put("XC_E_Z", 1.0L / std::sqrt(1.0L / (R * R) + 1.0L / (X * X)), kOhm);
+  putQuality(kCapacitorQuality, xlxc::capacitorQualityOfLoss(R, F, read(kCapacitance)), 0);
+  const double X = read(kCapacitorReactance);
+  put(kCapacitorImpedance, xlxc::parallelImpedance(X, R));
 }
 
 }  // namespace korvan

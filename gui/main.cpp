@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QThreadPool>
 
 #include "gui_ui.h"
 #include "main_window.h"
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvan"));
   QApplication::setOrganizationName(QStringLiteral("Marbek_Software"));
+  // Qt hands every long run of a fill (a frame's edge is one) to its global
+  // thread pool and waits for it. For a window this small one helper is
+  // plenty; a pool the size of the machine only adds threads to start and
+  // to wait for, most of all at the first paint.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 
   korvan::gui::GuiUi ui;
   korvan::ProgramSetup setup;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "binder.h"
+#include "ok_icon.h"
 #include "program.h"
 #include "views.h"
 
@@ -41,7 +42,7 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
   buttons->addStretch();
   buttons->addWidget(binder.button("B_Hilfe"));
   QPushButton* done = binder.button("BitBtn2");
-  done->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  done->setIcon(okIcon(*style()));
   buttons->addWidget(done);
   layout->addLayout(buttons);
   setFixedSize(kWindowSize);
@@ -75,13 +76,21 @@ MainWindow::~MainWindow() {
 
 QWidget* MainWindow::createPageSelector() {
   PageControl& tabs = program_.mainWindow().pageControl("PageControl1");
-  auto* box = new QWidget;
+  // In the window from the start: the first page is built below, and moving
+  // a built page into the window would pass fonts and style down its whole
+  // tree a second time.
+  auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  // The fifteen tabs in three rows, as the pages do not fit one row.
-  auto* grid = new QGridLayout;
+  // The fifteen tabs in three rows, as the pages do not fit one row. The
+  // style sheet stays on this strip: on the box it would put every control of
+  // every page under the slower style-sheet style.
+  auto* strip = new QWidget;
+  strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* grid = new QGridLayout(strip);
+  grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   tabButtons_ = new QButtonGroup(box);
   for (int i = 0; i < tabs.pages().size(); ++i) {
@@ -93,8 +102,8 @@ QWidget* MainWindow::createPageSelector() {
     tabButtons_->addButton(button, i);
     grid->addWidget(button, i / kTabsPerRow, i % kTabsPerRow);
   }
-  layout->addLayout(grid);
-  box->setStyleSheet(
+  layout->addWidget(strip);
+  strip->setStyleSheet(
       QStringLiteral("QToolButton { border: 1px solid palette(mid); border-top-left-radius: 4px;"
                      " border-top-right-radius: 4px; background: palette(button); padding: 3px 6px; }"
                      "QToolButton:hover { background: palette(light); }"

@@ -2,29 +2,37 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace korvan::gui {
 
 PictureWidget::PictureWidget(const QString& artwork, QSize size, QWidget* parent)
     : QWidget(parent), artwork_(artwork), size_(size) {
-  renderer_.load(QStringLiteral(":/pictures/%1.svg").arg(artwork));
   setFixedSize(size);
+}
+
+PictureWidget::~PictureWidget() = default;
+
+QSvgRenderer& PictureWidget::renderer() {
+  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(artwork_));
+  return *renderer_;
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (!renderer_.isValid()) {
+  QSvgRenderer& svg = renderer();
+  if (!svg.isValid()) {
     painter.setPen(Qt::gray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawText(rect(), Qt::AlignCenter, artwork_);
     return;
   }
-  QSizeF picture = renderer_.defaultSize();
+  QSizeF picture = svg.defaultSize();
   picture.scale(size(), Qt::KeepAspectRatio);
   const QRectF target((width() - picture.width()) / 2.0, (height() - picture.height()) / 2.0, picture.width(),
                       picture.height());
-  renderer_.render(&painter, target);
+  svg.render(&painter, target);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QSvgRenderer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class QSvgRenderer;
 
 namespace korvan::gui {
 
 // Shows a drawing from the resources (":/pictures/NAME.svg"), scaled to the
-// widget with its aspect ratio kept.
+// widget with its aspect ratio kept. The drawing is read when first painted:
+// a page holds many drawings of which only a few are ever shown.
 class PictureWidget : public QWidget {
  public:
   PictureWidget(const QString& artwork, QSize size, QWidget* parent = nullptr);
+  ~PictureWidget() override;
   QSize sizeHint() const override { return size_; }
 
  protected:
@@ -21,7 +25,9 @@ class PictureWidget : public QWidget {
   std::function<void()> onClick;
 
  private:
-  QSvgRenderer renderer_;
+  QSvgRenderer& renderer();
+
+  std::unique_ptr<QSvgRenderer> renderer_;
   QString artwork_;
   QSize size_;
 };

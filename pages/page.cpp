@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvan {
@@ -31,19 +32,36 @@ const FieldRow& Page::row(const QString& edit) const {
 void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then) {
   for (const QString& field : fields) row(field);  // every field is declared
   context_.addReformatStep(reformatRow, [this, fields = std::move(fields), then = std::move(then)] {
-    ReadValues values;
-    for (const QString& field : fields) values.push_back(reformatField(field));
-    if (then) then(values);
+    const std::optional<ReadValues> values = reformatFields(fields);
+    if (values && then) then(*values);
   });
 }
 
 void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then) {
-  declareReformat(reformatRow, std::move(fields), [then = std::move(then)](const ReadValues&) {
+  for (const QString& field : fields) row(field);
+  context_.addReformatStep(reformatRow, [this, fields = std::move(fields), then = std::move(then)] {
+    reformatFields(fields);
     if (then) then();
   });
 }
 
-double Page::reformatField(const QString& edit) const {
+std::optional<Page::ReadValues> Page::reformatFields(const QStringList& fields) const {
+  ReadValues values;
+  bool everyFieldRead = true;
+  for (const QString& field : fields) {
+    if (const std::optional<double> value = reformatField(field))
+      values.push_back(*value);
+    else
+      everyFieldRead = false;
+  }
+  if (!everyFieldRead) return std::nullopt;
+  return values;
+}
+
+std::optional<double> Page::reformatField(const QString& edit) const {
+  const QString& text = form_.edit(edit).text();
+  const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+  if (blank) return std::nullopt;
   const double value = read(edit);
   put(edit, value);
   return value;

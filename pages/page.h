@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "context.h"
@@ -70,11 +71,18 @@ class Page {
   // A re-format row: each field is read and written back in its row's unit
   // and form, in order; then the page's calculation runs, given the values
   // as they were read (before the new form rounded them).
+  //
+  // A blank field (empty or only blanks) holds no number: it keeps its text
+  // and the row goes on with its other fields, so a field a page empties on
+  // purpose never ends the re-formatting of the pages after it. A
+  // calculation given the values runs only when every field of its row was
+  // read, as it is never handed a made-up value; one that reads its own
+  // inputs always runs.
   using ReadValues = std::vector<double>;
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then);
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
-  // Returns the value read.
-  double reformatField(const QString& edit) const;
+  // Returns the value read, or nothing for a blank field, which is left as it is.
+  std::optional<double> reformatField(const QString& edit) const;
 
   // A field read inside a calculation: an unreadable text ends the
   // calculation with the conversion error.
@@ -106,6 +114,9 @@ class Page {
 
   Context& context_;
   Form& form_;
+  // Re-formats the fields in order; nothing when one of them was blank.
+  std::optional<ReadValues> reformatFields(const QStringList& fields) const;
+
   std::map<QString, FieldRow> rows_;
 };
 

@@ -33,6 +33,8 @@ const PageState kXlxc{
     4,
     {{"XL_E_Q", "50"}, {"XL_E_F", "1M"}, {"XL_E_L", "10µ"}, {"XC_E_Q", "500"}, {"XC_E_F", "1M"}, {"XC_E_C", "1n"}}};
 const PageState kLc{"LC", 6, {{"LC_E_R_Q", "100"}, {"LC_E_R_R", "50"}, {"LC_E_R_L", "1µ"}, {"LC_E_R_C", "1n"}}};
+const PageState kRc{"RC", 7, {{"RC_E_F", "1k"}, {"RC_E_R1", "1k"}, {"RC_E_C1", "100n"}}};
+const PageState kPs{"Par-/Ser-Trans.", 9, {{"PS_E_F", "1M"}, {"PS_E_Rp", "100"}, {"PS_E_Xp", "100"}}};
 const PageState kLnetz{
     "L network", 11, {{"L_E_F", "10M"}, {"L_E_Z1", "470"}, {"L_E_Z1j", "0"}, {"L_E_Z2", "50"}, {"L_E_QL", "100"}}};
 
@@ -121,6 +123,22 @@ const RefusedEntry kRefused[] = {
     // The loss entry re-writes itself with the Greek capital omega.
     {&kLc, "LC_E_R_R", "1e7", NOT_IN_RANGE("1e7", "1e-6", "1e6"), "50,00 \u03a9"},
     {&kLc, "LC_E_R_L", "", nullptr, ""},
+    // RC networks: the resistor entries re-write themselves with the Greek capital omega.
+    {&kRc, "RC_E_F", "1e-7", NOT_IN_RANGE("1e-7", "1e-6", "1e+15"), "1,00 kHz"},
+    {&kRc, "RC_E_s", "2M", NOT_IN_RANGE("2M", "1e-15", "1e+6"), "100,00 µs"},
+    {&kRc, "RC_E_R1", "0", NOT_IN_RANGE("0", "1e-5", "1e12"), "1,00 k\u03a9"},
+    {&kRc, "RC_E_R2", "abc", INVALID("abc"), "99,00 \u2126"},
+    {&kRc, "RC_E_C1", "2e12", NOT_IN_RANGE("2e12", "1e-24", "1e+12"), "100,00 nF"},
+    {&kRc, "RC_E_C2", "1e-25", NOT_IN_RANGE("1e-25", "1e-24", "1e+12"), "16,00 F"},
+    {&kRc, "RC_E_F", "", nullptr, ""},
+    // Parallel/series transform.
+    {&kPs, "PS_E_F", "0", NOT_IN_RANGE("0", "1e-24", "1e24"), "1,00 MHz"},
+    {&kPs, "PS_E_Rp", "abc", INVALID("abc"), "100,00 \u2126"},
+    {&kPs, "PS_E_Xp", "2e24", NOT_IN_RANGE("2e24", "1e-24", "1e24"), "100,00 \u2126"},
+    {&kPs, "PS_E_Lp", "-1", NOT_IN_RANGE("-1", "1e-24", "1e24"), "15,92 µH"},
+    {&kPs, "PS_E_Cs", "x", INVALID("x"), "3,18 nF"},
+    {&kPs, "PS_E_Rs", "1e-25", NOT_IN_RANGE("1e-25", "1e-24", "1e24"), "50,00 \u2126"},
+    {&kPs, "PS_E_Ls", "", nullptr, ""},
     // L network.
     {&kLnetz, "L_E_F", "1e-17", NOT_IN_RANGE("1e-17", "1e-16", "1e+16"), "10,00 MHz"},
     {&kLnetz, "L_E_F", "abc", INVALID("abc"), "10,00 MHz"},

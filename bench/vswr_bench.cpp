@@ -20,6 +20,7 @@ void BM_VswrBerechnung(benchmark::State& state) {
   Form& main = program.mainWindow();
   main.edit("VSWR_E_Pv").setText("10,000 W");
   main.edit("VSWR_E_Z1").setText("50,000 \u2126");
+  main.edit("VSWR_E_SWR").setText("1,500");
   main.edit("VSWR_E_RL").setText("6,000 dB");
   const auto entered = static_cast<VswrEingabe>(state.range(0));
   VswrPage& page = program.page<VswrPage>();

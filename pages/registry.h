@@ -5,7 +5,7 @@
 // the program creates the listed pages, the GUI builds their views.
 
 #include <array>
-#include <tuple>
+#include <vector>
 
 #include "db_page.h"
 #include "dbm_page.h"
@@ -16,6 +16,7 @@
 #include "page.h"
 #include "ps_page.h"
 #include "rc_page.h"
+#include "vswr_page.h"
 #include "xlxc_page.h"
 
 namespace korvan {
@@ -29,17 +30,29 @@ struct PageList {
   }
 };
 
-using RegisteredPages = PageList<DbPage, DbrelPage, DbmPage, DbuvPage, XlxcPage, LcPage, RcPage, PsPage, LNetzPage>;
+// One page a line, in tab order (a line each keeps merges simple).
+// clang-format off
+using RegisteredPages = PageList<
+    DbPage,
+    DbrelPage,
+    DbmPage,
+    DbuvPage,
+    XlxcPage,
+    LcPage,
+    RcPage,
+    PsPage,
+    LNetzPage,
+    VswrPage>;
+// clang-format on
 
 // Tabs whose page is not built yet: they show an empty sheet.
-inline const std::array<PageInfo, 6> kTabsStillEmpty = {{
+inline const std::vector<PageInfo> kTabsStillEmpty = {
     {5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}},
     {8, "PITAtt", "PI / T Att", 150},
     {10, "RNetz", "R - Anpassnetzwerk", 170},
     {12, "PiNetz", "Pi - Anpassnetzwerk", 190},
     {13, "TNetz", "T - Anpassnetzwerk", 200},
-    {14, "VSWR", "VSWR, RL, r", 210},
-}};
+};
 
 // Every tab's place, caption and help context, by tab index.
 std::array<PageInfo, 15> allTabs();

@@ -37,6 +37,7 @@ const PageState kRc{"RC", 7, {{"RC_E_F", "1k"}, {"RC_E_R1", "1k"}, {"RC_E_C1", "
 const PageState kPs{"Par-/Ser-Trans.", 9, {{"PS_E_F", "1M"}, {"PS_E_Rp", "100"}, {"PS_E_Xp", "100"}}};
 const PageState kLnetz{
     "L network", 11, {{"L_E_F", "10M"}, {"L_E_Z1", "470"}, {"L_E_Z1j", "0"}, {"L_E_Z2", "50"}, {"L_E_QL", "100"}}};
+const PageState kVswr{"VSWR", 14, {{"VSWR_E_Pv", "10"}, {"VSWR_E_Z1", "50"}, {"VSWR_E_SWR", "1,5"}}};
 
 struct RefusedEntry {
   const PageState* page;
@@ -146,6 +147,29 @@ const RefusedEntry kRefused[] = {
     {&kLnetz, "L_E_Z1j", "-100001", NOT_IN_RANGE("-100001", "-1e+5", "1e+5"), " 0,00 Ω "},
     {&kLnetz, "L_E_QL", "10001", NOT_IN_RANGE("10001", "1e-3", "1e4"), "100,00 "},
     {&kLnetz, "L_E_F", "", nullptr, ""},
+    // VSWR: the r message names 0.999 although 0.99975 is accepted; more
+    // reflected or load power than forward power is refused.
+    {&kVswr, "VSWR_E_SWR", "0,5", NOT_IN_RANGE("0,5", "1", "10000"), "1,50"},
+    {&kVswr, "VSWR_E_SWR", "abc", INVALID("abc"), "1,50"},
+    {&kVswr, "VSWR_E_RL", "86,5", NOT_IN_RANGE("86,5", "2e-3", "86"), "13,98 dB"},
+    {&kVswr, "VSWR_E_RL", "1m", NOT_IN_RANGE("1m", "2e-3", "86"), "13,98 dB"},
+    {&kVswr, "VSWR_E_r", "0,9998", NOT_IN_RANGE("0,9998", "0", "0.999"), "0,20"},
+    {&kVswr, "VSWR_E_r", "-1", NOT_IN_RANGE("-1", "0", "0.999"), "0,20"},
+    {&kVswr, "VSWR_E_r", "r", INVALID("r"), "0,20"},
+    {&kVswr, "VSWR_E_Prefl", "100", NOT_IN_RANGE("100", "0", "99.994"), "4,00 %"},
+    {&kVswr, "VSWR_E_Prefl", "%", INVALID("%"), "4,00 %"},
+    {&kVswr, "VSWR_E_Pv", "0", NOT_IN_RANGE("0", "1e-20", "1e20"), "10,00 W"},
+    {&kVswr, "VSWR_E_Pv", "P", INVALID("P"), "10,00 W"},
+    {&kVswr, "VSWR_E_Pr", "10,5", "Die reflektierte Leistung darf nicht größer als die vorlaufende Leistung sein!",
+     "400,00 mW"},
+    {&kVswr, "VSWR_E_Pr", "2e20", NOT_IN_RANGE("2e20", "1e-20", "1e20"), "400,00 mW"},
+    {&kVswr, "VSWR_E_Pl", "10,001",
+     "Die an die Last abgegebene Leistung darf nicht größer als die vorlaufende Leistung sein!", "9,60 W"},
+    {&kVswr, "VSWR_E_Pl", "-1", NOT_IN_RANGE("-1", "1e-20", "1e20"), "9,60 W"},
+    {&kVswr, "VSWR_E_Z1", "0", NOT_IN_RANGE("0", "1e-20", "1e20"), "50,00 \u2126"},
+    {&kVswr, "VSWR_E_Z2a", "x", INVALID("x"), "75,00 \u2126"},
+    {&kVswr, "VSWR_E_Z2b", "1e-21", NOT_IN_RANGE("1e-21", "1e-20", "1e20"), "33,33 \u2126"},
+    {&kVswr, "VSWR_E_Z2b", "", nullptr, ""},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

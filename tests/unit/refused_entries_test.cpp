@@ -36,6 +36,11 @@ const PageState kLc{"LC", 6, {{"LC_E_R_Q", "100"}, {"LC_E_R_R", "50"}, {"LC_E_R_
 const PageState kLnetz{
     "L network", 11, {{"L_E_F", "10M"}, {"L_E_Z1", "470"}, {"L_E_Z1j", "0"}, {"L_E_Z2", "50"}, {"L_E_QL", "100"}}};
 
+const PageState kPinetz{
+    "Pi network",
+    12,
+    {{"Pi_E_F", "10M"}, {"Pi_E_Z2", "50"}, {"Pi_E_Z1", "1000"}, {"Pi_E_QL", "100"}, {"Pi_E_B", "2M"}}};
+
 struct RefusedEntry {
   const PageState* page;
   const char* field;
@@ -128,6 +133,21 @@ const RefusedEntry kRefused[] = {
     {&kLnetz, "L_E_Z1j", "-100001", NOT_IN_RANGE("-100001", "-1e+5", "1e+5"), " 0,00 Ω "},
     {&kLnetz, "L_E_QL", "10001", NOT_IN_RANGE("10001", "1e-3", "1e4"), "100,00 "},
     {&kLnetz, "L_E_F", "", nullptr, ""},
+    // Pi network: the bandwidth has limits of its own; equal real parts are
+    // refused after the range check.
+    {&kPinetz, "Pi_E_F", "2e16", NOT_IN_RANGE("2e16", "1e-16", "1e+16"), "10,00 MHz"},
+    {&kPinetz, "Pi_E_Z1", "50",
+     "Die Eingaben von Z1 (Realteil) und Z2 (Realteil) sind gleich groß\r\reine Anpassung ist nicht nötig! ",
+     "1,00 k\u2126 "},
+    {&kPinetz, "Pi_E_Z2", "2G", NOT_IN_RANGE("2G", "1e-6", "1e+9"), "50,00 \u2126 "},
+    {&kPinetz, "Pi_E_Z2j", "1e6", NOT_IN_RANGE("1e6", "-1e+5", "1e+5"), " 0,00 \u2126 "},
+    {&kPinetz, "Pi_E_QL", "-1", NOT_IN_RANGE("-1", "0", "1000"), "100,00 "},
+    {&kPinetz, "Pi_E_B", "3M", "Die Eingabe 3M ist zu groß.\r\rmaximale Bandbreite: 2,27 MHz", "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "0", "Die Eingabe 0 ist zu klein.", "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "-5k", "Die Eingabe -5k ist zu klein.", "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "zwei", INVALID("zwei"), "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "", nullptr, ""},
+    {&kPinetz, "Pi_E_Q", "x", INVALID("x"), "5,00"},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

@@ -18,7 +18,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(250, 120);
+const QSize kPictureSize(210, 101);
 constexpr int kInputWidth = 115;
 constexpr int kOutputWidth = 150;
 
@@ -97,7 +97,7 @@ QGroupBox* outputs(Binder& b) {
   auto* group = new QGroupBox(QStringLiteral(" Ausgaben "));
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(6);
+  grid->setVerticalSpacing(4);
   grid->addWidget(pictureStack(b, "Pi_I_Hoch_unsym1", "Pi_I_Hoch_sym1"), 0, 1, Qt::AlignHCenter);
   grid->addWidget(pictureStack(b, "Pi_I_Tief_unsym1", "Pi_I_Tief_sym1"), 0, 2, Qt::AlignHCenter);
   grid->addWidget(Binder::heading(QStringLiteral("Hochpass")), 1, 1, Qt::AlignHCenter);
@@ -131,19 +131,22 @@ void buildPageView<PiNetzPage>(QWidget* container, Program& program) {
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->setSpacing(6);
 
+  // Inputs on the left; the bandwidth or quality, the drawing and "U / I"
+  // beside them, so the outputs with their pictures keep their height.
   auto* top = new QHBoxLayout;
   top->setSpacing(16);
-  auto* left = new QVBoxLayout;
-  left->addWidget(inputs(b));
-  left->addWidget(bandwidthOrQuality(b));
-  top->addLayout(left);
-  auto* controls = new QVBoxLayout;
+  top->addWidget(inputs(b), 0, Qt::AlignTop);
+  auto* right = new QVBoxLayout;
+  right->addWidget(bandwidthOrQuality(b));
+  auto* controls = new QHBoxLayout;
   controls->addWidget(b.radioGroup("Pi_RG_unsym", 2));
   QPushButton* ui = b.button("Pi_B_UI");
   ui->setMinimumWidth(90);
-  controls->addWidget(ui, 0, Qt::AlignLeft);
+  controls->addWidget(ui, 0, Qt::AlignVCenter);
   controls->addStretch(1);
-  top->addLayout(controls);
+  right->addLayout(controls);
+  right->addStretch(1);
+  top->addLayout(right);
   top->addStretch(1);
   frameLayout->addLayout(top);
 

@@ -79,9 +79,9 @@ double shownValue(const SeriesElement& element, bool balanced) {
 
 Complex highPassShuntImpedance(const Matching& m, double L, double QL) { return {m.w * L / QL, m.w * L}; }
 
-Complex highPassSeriesImpedance(const Matching& m, const SeriesElement& series, double QL) {
+Complex highPassSeriesImpedance(const SeriesElement& series, double QL) {
   const double XC = series.reactance;
-  return {!m.shuntOnZ1Side && XC > 0.0 ? XC / QL : 0.0, XC};
+  return {XC > 0.0 ? XC / QL : 0.0, XC};
 }
 
 Complex lowPassShuntImpedance(const Matching& m, double C) { return {0.0, -1.0 / (m.w * C)}; }
@@ -304,7 +304,7 @@ void LNetzPage::L_Netz_Berechnung() {
   {
     const double QL = read(kQuality);
     writeSolution(Solution::HighPass, kHighPassLoss, lnetz::highPassShuntImpedance(m, L, QL),
-                  lnetz::highPassSeriesImpedance(m, highPass, QL));
+                  lnetz::highPassSeriesImpedance(highPass, QL));
   }
 
   const double C = lnetz::lowPassShuntCapacitance(m);

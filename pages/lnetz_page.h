@@ -55,10 +55,9 @@ SeriesElement lowPassSeries(const Matching& m);
 double shownValue(const SeriesElement& element, bool balanced);
 
 // The elements with their losses for inductor quality QL. Only an inductor
-// loses power; the high-pass series element loses none with the shunt
-// element on the Z1 side, whatever its kind.
+// loses power, in either layout: a series element turned inductor too.
 Complex highPassShuntImpedance(const Matching& m, double L, double QL);
-Complex highPassSeriesImpedance(const Matching& m, const SeriesElement& series, double QL);
+Complex highPassSeriesImpedance(const SeriesElement& series, double QL);
 Complex lowPassShuntImpedance(const Matching& m, double C);
 Complex lowPassSeriesImpedance(const SeriesElement& series, double QL);
 

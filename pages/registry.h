@@ -14,6 +14,7 @@
 #include "lc_page.h"
 #include "lnetz_page.h"
 #include "page.h"
+#include "pinetz_page.h"
 #include "ps_page.h"
 #include "rc_page.h"
 #include "vswr_page.h"
@@ -42,6 +43,7 @@ using RegisteredPages = PageList<
     RcPage,
     PsPage,
     LNetzPage,
+    PiNetzPage,
     VswrPage>;
 // clang-format on
 
@@ -50,7 +52,6 @@ inline const std::vector<PageInfo> kTabsStillEmpty = {
     {5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}},
     {8, "PITAtt", "PI / T Att", 150},
     {10, "RNetz", "R - Anpassnetzwerk", 170},
-    {12, "PiNetz", "Pi - Anpassnetzwerk", 190},
     {13, "TNetz", "T - Anpassnetzwerk", 200},
 };
 

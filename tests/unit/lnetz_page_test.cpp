@@ -190,6 +190,33 @@ TEST_F(LNetzPageTest, SeriesElementTurnedCapacitorIsLossless) {
   EXPECT_LE(valueOf(lines.at(12).section(':', 1)), 1000.0);
 }
 
+// With the shunt element on the Z1 side, a high-pass series element turned
+// inductor loses X/QL like any inductor: the loss shown is the simulated one.
+TEST_F(LNetzPageTest, HighPassSeriesInductorLosesPowerInEitherLayout) {
+  setInputs("10 MHz", "470", "0", "50", "-200");
+  lWindow().edit("L_E_P").setText("1000");
+  calculate();
+  ASSERT_TRUE(text("L_E_HP_C").endsWith("H")) << text("L_E_HP_C").toStdString();
+  const Complex Z1{470, 0};
+  const Complex Z2{50, -200};
+  const double w = 2.0 * kPi * 10e6;
+  const double QL = 100;
+  const lnetz::Matching m = lnetz::matching(10e6, Z1, Z2);
+  const double XL = w * lnetz::highPassShuntInductance(m);
+  const double XS = w * lnetz::highPassSeries(m).value;
+  const auto lossWithSeriesResistance = [&](double Rs) {
+    const Complex Yp = 1.0 / Complex(XL / QL, XL);
+    const Complex Ys = 1.0 / Complex(Rs, XS);
+    const Complex y11 = 1.0 / Z1 + Yp + Ys;
+    const Complex y22 = Ys + 1.0 / Z2;
+    const Complex V2 = std::sqrt(4.0 * 1000 * 470) / Z1 * Ys / (y11 * y22 - Ys * Ys);
+    return 10 * std::log10(1000 / (std::norm(V2 / Z2) * Z2.real()));
+  };
+  const double shown = valueOf(text("L_E_HP_TL"));
+  EXPECT_NEAR(shown, lossWithSeriesResistance(XS / QL), 5.1e-4);
+  EXPECT_GT(std::fabs(shown - lossWithSeriesResistance(0.0)), 2e-3);
+}
+
 TEST_F(LNetzPageTest, SwappedImpedancesGiveTheSameNetworkInTheOtherOrder) {
   setView(1);
   setInputs("10 MHz", "470", "0", "50", "0");

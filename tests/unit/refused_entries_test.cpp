@@ -39,6 +39,11 @@ const PageState kLnetz{
     "L network", 11, {{"L_E_F", "10M"}, {"L_E_Z1", "470"}, {"L_E_Z1j", "0"}, {"L_E_Z2", "50"}, {"L_E_QL", "100"}}};
 const PageState kVswr{"VSWR", 14, {{"VSWR_E_Pv", "10"}, {"VSWR_E_Z1", "50"}, {"VSWR_E_SWR", "1,5"}}};
 
+const PageState kPinetz{
+    "Pi network",
+    12,
+    {{"Pi_E_F", "10M"}, {"Pi_E_Z2", "50"}, {"Pi_E_Z1", "1000"}, {"Pi_E_QL", "100"}, {"Pi_E_B", "2M"}}};
+
 struct RefusedEntry {
   const PageState* page;
   const char* field;
@@ -170,6 +175,21 @@ const RefusedEntry kRefused[] = {
     {&kVswr, "VSWR_E_Z2a", "x", INVALID("x"), "75,00 \u2126"},
     {&kVswr, "VSWR_E_Z2b", "1e-21", NOT_IN_RANGE("1e-21", "1e-20", "1e20"), "33,33 \u2126"},
     {&kVswr, "VSWR_E_Z2b", "", nullptr, ""},
+    // Pi network: the bandwidth has limits of its own; equal real parts are
+    // refused after the range check.
+    {&kPinetz, "Pi_E_F", "2e16", NOT_IN_RANGE("2e16", "1e-16", "1e+16"), "10,00 MHz"},
+    {&kPinetz, "Pi_E_Z1", "50",
+     "Die Eingaben von Z1 (Realteil) und Z2 (Realteil) sind gleich groß\r\reine Anpassung ist nicht nötig! ",
+     "1,00 k\u2126 "},
+    {&kPinetz, "Pi_E_Z2", "2G", NOT_IN_RANGE("2G", "1e-6", "1e+9"), "50,00 \u2126 "},
+    {&kPinetz, "Pi_E_Z2j", "1e6", NOT_IN_RANGE("1e6", "-1e+5", "1e+5"), " 0,00 \u2126 "},
+    {&kPinetz, "Pi_E_QL", "-1", NOT_IN_RANGE("-1", "0", "1000"), "100,00 "},
+    {&kPinetz, "Pi_E_B", "3M", "Die Eingabe 3M ist zu groß.\r\rmaximale Bandbreite: 2,27 MHz", "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "0", "Die Eingabe 0 ist zu klein.", "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "-5k", "Die Eingabe -5k ist zu klein.", "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "zwei", INVALID("zwei"), "2,00 MHz"},
+    {&kPinetz, "Pi_E_B", "", nullptr, ""},
+    {&kPinetz, "Pi_E_Q", "x", INVALID("x"), "5,00"},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

@@ -1,0 +1,487 @@
+#include "pinetz_page.h"
+
+#include <cmath>
+
+#include "constants.h"
+#include "network_fields.h"
+#include "network_listing.h"
+#include "vi_windows.h"
+
+namespace korvan {
+
+namespace pinetz {
+
+ParallelEquivalent parallelEquivalent(Complex Z) {
+  const double R = Z.real();
+  const double X = Z.imag();
+  if (X == 0.0) return {R, 0.0, false};
+  return {R + X * X / R, X + R * R / X, true};
+}
+
+bool qualityAtZ1(Complex Z1, Complex Z2) {
+  const double R1p = parallelEquivalent(Z1).R;
+  const double R2p = parallelEquivalent(Z2).R;
+  if (R1p != R2p) return R1p > R2p;
+  return Z1.real() > Z2.real();
+}
+
+double minimumQuality(Complex Z1, Complex Z2) {
+  if (qualityAtZ1(Z1, Z2)) return kQualityMargin * std::sqrt(parallelEquivalent(Z1).R / Z2.real() - 1.0);
+  return kQualityMargin * std::sqrt(parallelEquivalent(Z2).R / Z1.real() - 1.0);
+}
+
+Design design(Complex Z1, Complex Z2, double Q) {
+  const double R1p = parallelEquivalent(Z1).R;
+  const double R2p = parallelEquivalent(Z2).R;
+  Design d{};
+  d.qualityAtZ1 = qualityAtZ1(Z1, Z2);
+  double Xs1 = 0.0;
+  double Xs2 = 0.0;
+  if (d.qualityAtZ1) {
+    d.Q1 = Q;
+    d.Rv = R1p / (d.Q1 * d.Q1 + 1.0);
+    d.Xp1 = R1p / d.Q1;
+    Xs1 = d.Q1 * d.Rv;
+    d.Q2 = std::sqrt(R2p / d.Rv - 1.0);
+    d.Xp2 = R2p / d.Q2;
+    Xs2 = d.Q2 * d.Rv;
+  } else {
+    d.Q2 = Q;
+    d.Rv = R2p / (d.Q2 * d.Q2 + 1.0);
+    d.Xp2 = R2p / d.Q2;
+    Xs2 = d.Q2 * d.Rv;
+    d.Q1 = std::sqrt(R1p / d.Rv - 1.0);
+    d.Xp1 = R1p / d.Q1;
+    Xs1 = d.Q1 * d.Rv;
+  }
+  d.X3 = Xs1 + Xs2;
+  return d;
+}
+
+ShuntElement highPassShunt(double Xp, Complex Zend, double w) {
+  const ParallelEquivalent end = parallelEquivalent(Zend);
+  const double X = end.reactive ? 1.0 / (1.0 / Xp - 1.0 / end.X) : Xp;
+  // The end's own inductance exceeds what it must see: a capacitor takes
+  // the place of the inductor.
+  if (X < 0.0) return {X, true, 1.0 / (std::fabs(X) * w)};
+  return {X, false, X / w};
+}
+
+ShuntElement lowPassShunt(double Xp, Complex Zend, double w) {
+  const ParallelEquivalent end = parallelEquivalent(Zend);
+  const double X = end.reactive ? 1.0 / (1.0 / Xp + 1.0 / end.X) : Xp;
+  if (X == 0.0) return {0.0, true, 0.0};
+  // The end's own capacitance exceeds what it must see: an inductor takes
+  // the place of the capacitor.
+  if (X < 0.0) return {-X, false, std::fabs(X) / w};
+  return {-X, true, 1.0 / (X * w)};
+}
+
+double highPassSeriesCapacitance(double X3, double w) { return 1.0 / (X3 * w); }
+
+double lowPassSeriesInductance(double X3, double w) { return X3 / w; }
+
+Complex shuntImpedance(const ShuntElement& element, double QL) {
+  if (element.capacitor) return {0.0, element.reactance};
+  return {element.reactance / QL, element.reactance};
+}
+
+Complex highPassSeriesImpedance(double X3) { return {0.0, -X3}; }
+
+Complex lowPassSeriesImpedance(double X3, double QL) { return {X3 / QL, X3}; }
+
+std::array<network::Element, 3> ladder(Complex Zp1, Complex Zs, Complex Zp2) {
+  return {{{network::Placement::Shunt, Zp1}, {network::Placement::Series, Zs}, {network::Placement::Shunt, Zp2}}};
+}
+
+double shownSeriesValue(double value, bool capacitor, bool balanced) {
+  if (!balanced) return value;
+  return capacitor ? 2.0 * value : value / 2.0;
+}
+
+}  // namespace pinetz
+
+namespace {
+
+const QString kFrequency = QStringLiteral("Pi_E_F");
+const QString kZ1Real = QStringLiteral("Pi_E_Z1");
+const QString kZ1Imaginary = QStringLiteral("Pi_E_Z1j");
+const QString kZ2Real = QStringLiteral("Pi_E_Z2");
+const QString kZ2Imaginary = QStringLiteral("Pi_E_Z2j");
+const QString kInductorQuality = QStringLiteral("Pi_E_QL");
+const QString kBandwidth = QStringLiteral("Pi_E_B");
+const QString kOperatingQuality = QStringLiteral("Pi_E_Q");
+const QString kHighPassShunt1 = QStringLiteral("Pi_E_HP_Xp1");
+const QString kHighPassSeries = QStringLiteral("Pi_E_HP_Xs");
+const QString kHighPassShunt2 = QStringLiteral("Pi_E_HP_Xp2");
+const QString kHighPassLoss = QStringLiteral("Pi_E_HP_TL");
+const QString kLowPassShunt1 = QStringLiteral("Pi_E_TP_Xp1");
+const QString kLowPassSeries = QStringLiteral("Pi_E_TP_Xs");
+const QString kLowPassShunt2 = QStringLiteral("Pi_E_TP_Xp2");
+const QString kLowPassLoss = QStringLiteral("Pi_E_TP_TL");
+const QString kPanelChoice = QStringLiteral("Pi_RG_Auswahl");
+const QString kBandwidthPanel = QStringLiteral("Pi_RG_Bandbreite");
+const QString kQualityPanel = QStringLiteral("Pi_RG_Betriebsguete");
+const QString kLimitCaption = QStringLiteral("Label100");
+const QString kQualityChoice = QStringLiteral("Pi_RG_Einvorgabe");
+const QString kDrawing = QStringLiteral("Pi_RG_unsym");
+const QString kUiButton = QStringLiteral("Pi_B_UI");
+const QString kHighPassPictureUnbalanced = QStringLiteral("Pi_I_Hoch_unsym1");
+const QString kHighPassPictureBalanced = QStringLiteral("Pi_I_Hoch_sym1");
+const QString kLowPassPictureUnbalanced = QStringLiteral("Pi_I_Tief_unsym1");
+const QString kLowPassPictureBalanced = QStringLiteral("Pi_I_Tief_sym1");
+const QString kWindow = QStringLiteral("Form7");
+
+// Items of Pi_RG_Einvorgabe.
+constexpr int kMinimumItem = 0;
+constexpr int kEnteredItem = 1;
+
+// The bandwidth and the operating quality have checks of their own and no
+// range: limits no double passes.
+const QString kNoLowerLimit = QStringLiteral("-1.8e308");
+const QString kNoUpperLimit = QStringLiteral("1.8e308");
+
+// A cell of the listing: the unit follows the number directly in every view.
+QString cell(double value, const QString& unit, const Display& display) {
+  return (display.view == View::Prefix ? Zahlenausgabe(value, display) : technischeNotation(value, display)) + unit;
+}
+
+enum class Solution { HighPass, LowPass };
+
+// The listing block of one solution. Each half of a balanced series element
+// carries the whole current, half the voltage and half the loss.
+QStringList listingBlock(Solution solution, bool balanced, const network::LadderAnalysis& analysis, double Us,
+                         const Display& display) {
+  const bool highPass = solution == Solution::HighPass;
+  const double half = balanced ? 0.5 : 1.0;
+  const network::ElementLoad& shunt1 = analysis.elements[0];
+  const network::ElementLoad& series = analysis.elements[1];
+  const network::ElementLoad& shunt2 = analysis.elements[2];
+  QStringList lines;
+  lines << network::headerLine(highPass ? "   Hochpass" : "   Tiefpass");
+  lines << network::ruleLine(3, 51);
+  lines << network::elementRow("    Xp1 -", cell(shunt1.U * Us, "V", display), cell(shunt1.I * Us, "A", display),
+                               highPass ? cell(shunt1.P, "W", display) : network::kNoLoss);
+  lines << network::elementRow("    Xs -", cell(series.U * Us * half, "V", display), cell(series.I * Us, "A", display),
+                               highPass ? network::kNoLoss : cell(series.P * half, "W", display));
+  lines << network::elementRow("    Xp2 -", cell(shunt2.U * Us, "V", display), cell(shunt2.I * Us, "A", display),
+                               highPass ? cell(shunt2.P, "W", display) : network::kNoLoss);
+  lines << QString();
+  lines << network::availablePowerLine(displayText(analysis.loadPower, "W", display));
+  if (highPass) lines << QString();
+  return lines;
+}
+
+QString unitOf(const pinetz::ShuntElement& element) { return element.capacitor ? "F" : "H"; }
+
+}  // namespace
+
+const PageInfo PiNetzPage::kInfo{12, "PiNetz", "Pi - Anpassnetzwerk", 190};
+
+PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
+  const auto calculate = [this](double) { Pi_Netz_Berechnung(); };
+  const auto imaginaryPart = [this](double X) { return formatted(TextForm::ImaginaryPart, X, kOhm, display()); };
+  declareFields({
+      {.edit = kFrequency,
+       .text = "10",
+       .unit = "Hz",
+       .lower = "1e-16",
+       .upper = "1e+16",
+       .rewriteInForm = true,
+       .calculate = [this](double F) { frequencyEntered(F); }},
+      {.edit = kZ1Real,
+       .text = "1",
+       .unit = network::kRealPartUnit,
+       .lower = network::kRealPartLower,
+       .upper = network::kRealPartUpper,
+       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
+       .rewriteInForm = true,
+       .calculate = [this](double R1) { impedanceEntered(kZ1Real, R1, false); }},
+      // Entered without the blank after the unit; re-formatted with it.
+      {.edit = kZ1Imaginary,
+       .text = " 0",
+       .unit = network::kRealPartUnit,
+       .form = TextForm::ImaginaryPart,
+       .lower = network::kImaginaryPartLower,
+       .upper = network::kImaginaryPartUpper,
+       .rewrite = imaginaryPart,
+       .calculate = [this](double X1) { impedanceEntered(kZ1Imaginary, X1, true); }},
+      {.edit = kZ2Real,
+       .text = "50",
+       .unit = network::kRealPartUnit,
+       .lower = network::kRealPartLower,
+       .upper = network::kRealPartUpper,
+       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
+       .rewriteInForm = true,
+       .calculate = [this](double R2) { impedanceEntered(kZ2Real, R2, false); }},
+      {.edit = kZ2Imaginary,
+       .text = " 0",
+       .unit = network::kRealPartUnit,
+       .form = TextForm::ImaginaryPart,
+       .lower = network::kImaginaryPartLower,
+       .upper = network::kImaginaryPartUpper,
+       .rewrite = imaginaryPart,
+       .calculate = [this](double X2) { impedanceEntered(kZ2Imaginary, X2, true); }},
+      {.edit = kInductorQuality,
+       .text = "100",
+       .lower = "0",
+       .upper = "1000",
+       .rewriteInForm = true,
+       .calculate = calculate},
+      {.edit = kBandwidth,
+       .text = "10",
+       .unit = "Hz",
+       .lower = kNoLowerLimit,
+       .upper = kNoUpperLimit,
+       .checkBeforeRange = [this](double B) { return refuseBandwidth(B); },
+       .rewriteInForm = true,
+       .calculate = [this](double B) { bandwidthEntered(B); }},
+      // The entry writes the quality itself: it may put the minimum in its place.
+      {.edit = kOperatingQuality,
+       .text = "1",
+       .lower = kNoLowerLimit,
+       .upper = kNoUpperLimit,
+       .calculate = [this](double Q) { qualityEntered(Q); }},
+      {.edit = kHighPassShunt1, .text = "660", .unit = "H", .output = true},
+      {.edit = kHighPassSeries, .text = "305", .unit = "F", .output = true},
+      {.edit = kHighPassShunt2, .text = "398", .unit = "H", .output = true},
+      {.edit = kHighPassLoss, .text = "5", .unit = " dB", .form = TextForm::Level, .output = true},
+      {.edit = kLowPassShunt1, .text = "660", .unit = "F", .output = true},
+      {.edit = kLowPassSeries, .text = "305", .unit = "H", .output = true},
+      {.edit = kLowPassShunt2, .text = "398", .unit = "F", .output = true},
+      {.edit = kLowPassLoss, .text = "5", .unit = " dB", .form = TextForm::Level, .output = true},
+  });
+
+  Form& mainWindow = site.mainWindow;
+  mainWindow.add<RadioGroup>(kPanelChoice, " Auswahl", QStringList{"Bandbreite", "Betriebsgüte"}).onItemClick = [this] {
+    Pi_RG_AuswahlClick();
+  };
+  // The two panels; the choice shows one with its contents.
+  mainWindow.add<Label>(kBandwidthPanel, "Bandbreite");
+  mainWindow.add<Label>(kLimitCaption, kLimitCaption);
+  mainWindow.add<Label>(kQualityPanel, "Betriebsgüte").setVisible(false);
+  mainWindow.add<RadioGroup>(kQualityChoice, QString(), QStringList{"min.", "Eingabe"}).onItemClick = [this] {
+    Pi_RG_EinvorgabeClick();
+  };
+  mainWindow.radioGroup(kQualityChoice).setVisible(false);
+  mainWindow.edit(kOperatingQuality).setVisible(false);
+  mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
+    Pi_RG_unsymClick();
+  };
+  mainWindow.add<Button>(kUiButton, "U / I").onClick = [this] { Pi_B_UIClick(); };
+  mainWindow.add<Picture>(kHighPassPictureUnbalanced, kHighPassPictureUnbalanced);
+  mainWindow.add<Picture>(kHighPassPictureBalanced, kHighPassPictureBalanced).setVisible(false);
+  mainWindow.add<Picture>(kLowPassPictureUnbalanced, kLowPassPictureUnbalanced);
+  mainWindow.add<Picture>(kLowPassPictureBalanced, kLowPassPictureBalanced).setVisible(false);
+
+  declareReformat(ReformatRow::PiNetwork, {kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary},
+                  [this] {
+                    window_.reformatPower();
+                    Pi_Netz_Berechnung();
+                  });
+  window_.setPageRoutine([this] { Pi_Netz_Berechnung(); });
+}
+
+bool PiNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
+
+bool PiNetzPage::onMinimum() const { return form().radioGroup(kQualityChoice).itemIndex() == kMinimumItem; }
+
+pinetz::Complex PiNetzPage::impedance(int end) const {
+  if (end == 1) return {read(kZ1Real), read(kZ1Imaginary)};
+  return {read(kZ2Real), read(kZ2Imaginary)};
+}
+
+void PiNetzPage::putBandwidth(double B) const { put(kBandwidth, B); }
+
+void PiNetzPage::putBandwidthInPrefixForm(double B) const {
+  throwIfFloatFlagsRaised();
+  putText(kBandwidth, Zahlenausgabe(B, display()) + "Hz");
+}
+
+// fixed(Q): the display's decimals, no prefix, no unit.
+void PiNetzPage::putQuality(double Q) const { putLevel(kOperatingQuality, Q, QString()); }
+
+void PiNetzPage::setLimitCaption(double F) const {
+  const double Bmax = F / Pi_Q_min_;
+  throwIfFloatFlagsRaised();
+  form().label(kLimitCaption).setCaption("Bandbreite <=  " + Zahlenausgabe(Bmax, display()) + "Hz");
+}
+
+void PiNetzPage::Pi_RG_AuswahlClick() {
+  const int index = form().radioGroup(kPanelChoice).itemIndex();
+  if (index < 0) return;
+  const bool bandwidth = index == 0;
+  for (const QString& name : {kBandwidthPanel, kLimitCaption}) form().label(name).setVisible(bandwidth);
+  form().edit(kBandwidth).setVisible(bandwidth);
+  form().label(kQualityPanel).setVisible(!bandwidth);
+  form().radioGroup(kQualityChoice).setVisible(!bandwidth);
+  form().edit(kOperatingQuality).setVisible(!bandwidth);
+}
+
+void PiNetzPage::Pi_RG_unsymClick() { Pi_Netz_Berechnung(); }
+
+void PiNetzPage::Pi_RG_EinvorgabeClick() {
+  const double F = read(kFrequency);
+  const bool minimum = onMinimum();
+  const double Q = minimum ? Pi_Q_min_ : Pi_Q_E_;
+  form().edit(kOperatingQuality).setEnabled(!minimum);
+  putQuality(Q);
+  putBandwidth(F / Q);
+  setLimitCaption(F);
+  Pi_Netz_Berechnung();
+}
+
+void PiNetzPage::Pi_B_UIClick() {
+  Pi_Netz_Berechnung();
+  window_.showInFront();
+}
+
+void PiNetzPage::frequencyEntered(double F) {
+  const double Bmax = F / Pi_Q_min_;
+  if (read(kBandwidth) > Bmax) {
+    putBandwidth(Bmax);
+    const double QE = F / Bmax;
+    putQuality(QE);
+    Pi_Q_E_ = QE;
+  } else {
+    // The quality stays; the bandwidth follows the frequency.
+    putBandwidthInPrefixForm(F / (onMinimum() ? Pi_Q_min_ : Pi_Q_E_));
+  }
+  setLimitCaption(F);
+  Pi_Netz_Berechnung();
+}
+
+void PiNetzPage::impedanceEntered(const QString& edit, double value, bool limitBandwidth) {
+  const auto part = [&](const QString& name) { return name == edit ? value : read(name); };
+  const pinetz::Complex Z1{part(kZ1Real), part(kZ1Imaginary)};
+  const pinetz::Complex Z2{part(kZ2Real), part(kZ2Imaginary)};
+  const double F = read(kFrequency);
+  const double Qmin = pinetz::minimumQuality(Z1, Z2);
+  throwIfFloatFlagsRaised();
+  Pi_Q_min_ = Qmin;
+  if (limitBandwidth) {
+    const double Bmax = F / Qmin;
+    if (read(kBandwidth) > Bmax) {
+      putBandwidth(Bmax);
+      const double QE = F / Bmax;
+      putQuality(QE);
+      Pi_Q_E_ = QE;
+    }
+  }
+  if (onMinimum()) {
+    putQuality(Qmin);
+    putBandwidth(F / Qmin);
+  } else if (Pi_Q_E_ < Qmin) {
+    Pi_Q_E_ = Qmin;
+    putQuality(Qmin);
+    putBandwidth(F / Qmin);
+  }
+  setLimitCaption(F);
+  Pi_Netz_Berechnung();
+}
+
+std::optional<QString> PiNetzPage::refuseBandwidth(double B) const {
+  const QString typed = form().edit(kBandwidth).text();
+  // No quality gives a bandwidth of zero or less.
+  if (B <= 0.0) return "Die Eingabe " + typed + " ist zu klein.";
+  const double F = read(kFrequency);
+  if (B > F / (Pi_Q_min_ / pinetz::kQualityMargin))
+    return "Die Eingabe " + typed + " ist zu groß." + "\r\r" +
+           "maximale Bandbreite: " + Zahlenausgabe(F / Pi_Q_min_, display()) + "Hz";
+  return std::nullopt;
+}
+
+void PiNetzPage::bandwidthEntered(double B) {
+  const double QE = read(kFrequency) / B;
+  putQuality(QE);
+  Pi_Q_E_ = QE;
+  // The click logic runs even when the choice is on "Eingabe" already.
+  RadioGroup& choice = form().radioGroup(kQualityChoice);
+  if (choice.itemIndex() == kEnteredItem)
+    Pi_RG_EinvorgabeClick();
+  else
+    choice.setItemIndex(kEnteredItem);
+}
+
+void PiNetzPage::qualityEntered(double Q) {
+  if (Q < Pi_Q_min_ / pinetz::kQualityMargin) {
+    context().ui().errorBox("Die Eingabe der Betriebsgüte " + form().edit(kOperatingQuality).text() + " ist zu gering" +
+                            "\r\r" + " es wird der kleinste mögliche Wert " +
+                            fixedNotation(Pi_Q_min_, context().decimals(), context().separator()) + " eingesetzt.");
+    Q = Pi_Q_min_;
+  }
+  const double F = read(kFrequency);
+  putBandwidth(F / Q);
+  Pi_Q_E_ = Q;
+  putText(kOperatingQuality, Zahlenausgabe(Q, display()));
+  Pi_Netz_Berechnung();
+}
+
+void PiNetzPage::Pi_Netz_Berechnung() {
+  const double F = read(kFrequency);
+  const double R1 = read(kZ1Real);
+  const double R2 = read(kZ2Real);
+  const double X1 = read(kZ1Imaginary);
+  const double X2 = read(kZ2Imaginary);
+  const double QL = read(kInductorQuality);
+  const double Pv = window_.drivePower();
+  Memo& listing = window_.startListing();
+  const double w = kTwoPi * F;
+  const double Us = window_.peakFactor();
+  const pinetz::Complex Z1{R1, X1};
+  const pinetz::Complex Z2{R2, X2};
+
+  // The operating quality: the minimum, or the user's raised to it. Where
+  // the calculation sets it, the bandwidth follows.
+  const double Qmin = pinetz::minimumQuality(Z1, Z2);
+  throwIfFloatFlagsRaised();
+  Pi_Q_min_ = Qmin;
+  double Q = Qmin;
+  bool qualitySet = true;
+  if (!onMinimum()) {
+    qualitySet = Pi_Q_E_ < Qmin;
+    if (qualitySet) Pi_Q_E_ = Qmin;
+    Q = Pi_Q_E_;
+  }
+  putQuality(Q);
+  if (qualitySet) putBandwidth(F / Q);
+  setLimitCaption(F);
+  const pinetz::Design d = pinetz::design(Z1, Z2, Q);
+
+  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
+  const bool sym = balanced();
+  const auto analyse = [&](Solution solution, const QString& lossField, pinetz::Complex Zp1, pinetz::Complex Zs,
+                           pinetz::Complex Zp2) {
+    const network::LadderAnalysis analysis = network::analyseLadder(drive, pinetz::ladder(Zp1, Zs, Zp2));
+    put(lossField, network::transmissionLoss(Pv, analysis.loadPower));
+    const QStringList lines = listingBlock(solution, sym, analysis, Us, display());
+    throwIfFloatFlagsRaised();
+    for (const QString& line : lines) listing.add(line);
+  };
+
+  const pinetz::ShuntElement hp1 = pinetz::highPassShunt(d.Xp1, Z1, w);
+  const pinetz::ShuntElement hp2 = pinetz::highPassShunt(d.Xp2, Z2, w);
+  const double C1 = pinetz::highPassSeriesCapacitance(d.X3, w);
+  analyse(Solution::HighPass, kHighPassLoss, pinetz::shuntImpedance(hp1, QL), pinetz::highPassSeriesImpedance(d.X3),
+          pinetz::shuntImpedance(hp2, QL));
+
+  const pinetz::ShuntElement lp1 = pinetz::lowPassShunt(d.Xp1, Z1, w);
+  const pinetz::ShuntElement lp2 = pinetz::lowPassShunt(d.Xp2, Z2, w);
+  const double L3 = pinetz::lowPassSeriesInductance(d.X3, w);
+  analyse(Solution::LowPass, kLowPassLoss, pinetz::shuntImpedance(lp1, QL), pinetz::lowPassSeriesImpedance(d.X3, QL),
+          pinetz::shuntImpedance(lp2, QL));
+
+  put(kHighPassShunt1, hp1.value, unitOf(hp1));
+  put(kHighPassSeries, pinetz::shownSeriesValue(C1, true, sym), "F");
+  put(kHighPassShunt2, hp2.value, unitOf(hp2));
+  put(kLowPassShunt1, lp1.value, unitOf(lp1));
+  put(kLowPassSeries, pinetz::shownSeriesValue(L3, false, sym), "H");
+  put(kLowPassShunt2, lp2.value, unitOf(lp2));
+
+  form().picture(kHighPassPictureUnbalanced).setVisible(!sym);
+  form().picture(kLowPassPictureUnbalanced).setVisible(!sym);
+  form().picture(kHighPassPictureBalanced).setVisible(sym);
+  form().picture(kLowPassPictureBalanced).setVisible(sym);
+}
+
+}  // namespace korvan

@@ -35,6 +35,8 @@ const PageState kXlxc{
 const PageState kLc{"LC", 6, {{"LC_E_R_Q", "100"}, {"LC_E_R_R", "50"}, {"LC_E_R_L", "1µ"}, {"LC_E_R_C", "1n"}}};
 const PageState kLnetz{
     "L network", 11, {{"L_E_F", "10M"}, {"L_E_Z1", "470"}, {"L_E_Z1j", "0"}, {"L_E_Z2", "50"}, {"L_E_QL", "100"}}};
+const PageState kPiT{"Pi/T attenuator", 8, {{"PiT_E_dB", "6"}, {"PiT_E_Z", "50"}}};
+const PageState kRnetz{"R network", 10, {{"R_E_Z1", "100"}, {"R_E_Z2", "50"}, {"R_E_D", "12"}}};
 
 struct RefusedEntry {
   const PageState* page;
@@ -128,6 +130,22 @@ const RefusedEntry kRefused[] = {
     {&kLnetz, "L_E_Z1j", "-100001", NOT_IN_RANGE("-100001", "-1e+5", "1e+5"), " 0,00 Ω "},
     {&kLnetz, "L_E_QL", "10001", NOT_IN_RANGE("10001", "1e-3", "1e4"), "100,00 "},
     {&kLnetz, "L_E_F", "", nullptr, ""},
+    // Pi/T attenuator: the attenuation with the older messages, no empty check.
+    {&kPiT, "PiT_E_dB", "", NOT_A_FLOAT(""), "6,00 dB"},
+    {&kPiT, "PiT_E_dB", "6,0,", NOT_A_FLOAT("6,0,"), "6,00 dB"},
+    {&kPiT, "PiT_E_dB", "0,009", LEVEL_NOT_IN_RANGE("0,009", "1e-2", "250 dB"), "6,00 dB"},
+    {&kPiT, "PiT_E_dB", "250,01", LEVEL_NOT_IN_RANGE("250,01", "1e-2", "250 dB"), "6,00 dB"},
+    {&kPiT, "PiT_E_Z", "2e15", NOT_IN_RANGE("2e15", "1e-13", "1e15"), "50,00 \u2126"},
+    {&kPiT, "PiT_E_Z", "x", INVALID("x"), "50,00 \u2126"},
+    {&kPiT, "PiT_E_Z", "", nullptr, ""},
+    // R network: the impedances re-write themselves with the Greek omega.
+    {&kRnetz, "R_E_Z1", "0", NOT_IN_RANGE("0", "1e-6", "1e+9"), "100,00 \u03a9"},
+    {&kRnetz, "R_E_Z2", "1,1G", NOT_IN_RANGE("1,1G", "1e-6", "1e+9"), "50,00 \u03a9"},
+    {&kRnetz, "R_E_Z2", "fünfzig", INVALID("fünfzig"), "50,00 \u03a9"},
+    {&kRnetz, "R_E_D", "-0,01", NOT_IN_RANGE("-0,01", "0", "1000"), "12,00 dB"},
+    {&kRnetz, "R_E_D", "1001", NOT_IN_RANGE("1001", "0", "1000"), "12,00 dB"},
+    {&kRnetz, "R_E_D", "1,2,3", INVALID("1,2,3"), "12,00 dB"},
+    {&kRnetz, "R_E_D", "", nullptr, ""},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

@@ -15,7 +15,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(230, 120);
+const QSize kPictureSize(220, 106);
 constexpr int kInputWidth = 130;
 constexpr int kOutputWidth = 140;
 
@@ -57,7 +57,7 @@ QGroupBox* outputs(Binder& b) {
   auto* group = new QGroupBox(QStringLiteral(" Ausgaben "));
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(6);
+  grid->setVerticalSpacing(4);
   const char* captions[] = {"L - Form", "Pi - Form", "T - Form"};
   for (int column = 0; column < 3; ++column)
     grid->addWidget(Binder::heading(QString::fromUtf8(captions[column])), 0, column + 1, Qt::AlignHCenter);
@@ -100,13 +100,14 @@ void buildPageView<RNetzPage>(QWidget* container, Program& program) {
   auto* top = new QHBoxLayout;
   top->setSpacing(16);
   top->addWidget(inputs(b));
-  auto* controls = new QVBoxLayout;
-  controls->addWidget(b.radioGroup("R_RG_LNetz", 2));
-  controls->addWidget(b.radioGroup("R_RG_unsym", 2));
+  auto* controls = new QGridLayout;
+  controls->setVerticalSpacing(4);
+  controls->addWidget(b.radioGroup("R_RG_LNetz", 2), 0, 0);
+  controls->addWidget(b.radioGroup("R_RG_unsym", 2), 1, 0);
   QPushButton* ui = b.button("R_B_UI");
   ui->setMinimumWidth(90);
-  controls->addWidget(ui, 0, Qt::AlignLeft);
-  controls->addStretch(1);
+  controls->addWidget(ui, 1, 1, Qt::AlignBottom);
+  controls->setRowStretch(2, 1);
   top->addLayout(controls);
   top->addStretch(1);
   frameLayout->addLayout(top);

@@ -15,8 +15,10 @@
 #include "lnetz_page.h"
 #include "page.h"
 #include "pinetz_page.h"
+#include "pit_page.h"
 #include "ps_page.h"
 #include "rc_page.h"
+#include "rnetz_page.h"
 #include "vswr_page.h"
 #include "xlxc_page.h"
 
@@ -41,7 +43,9 @@ using RegisteredPages = PageList<
     XlxcPage,
     LcPage,
     RcPage,
+    PiTPage,
     PsPage,
+    RNetzPage,
     LNetzPage,
     PiNetzPage,
     VswrPage>;
@@ -50,8 +54,6 @@ using RegisteredPages = PageList<
 // Tabs whose page is not built yet: they show an empty sheet.
 inline const std::vector<PageInfo> kTabsStillEmpty = {
     {5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}},
-    {8, "PITAtt", "PI / T Att", 150},
-    {10, "RNetz", "R - Anpassnetzwerk", 170},
     {13, "TNetz", "T - Anpassnetzwerk", 200},
 };
 

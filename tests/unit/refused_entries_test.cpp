@@ -43,6 +43,8 @@ const PageState kPinetz{
     "Pi network",
     12,
     {{"Pi_E_F", "10M"}, {"Pi_E_Z2", "50"}, {"Pi_E_Z1", "1000"}, {"Pi_E_QL", "100"}, {"Pi_E_B", "2M"}}};
+const PageState kPiT{"Pi/T attenuator", 8, {{"PiT_E_dB", "6"}, {"PiT_E_Z", "50"}}};
+const PageState kRnetz{"R network", 10, {{"R_E_Z1", "100"}, {"R_E_Z2", "50"}, {"R_E_D", "12"}}};
 
 struct RefusedEntry {
   const PageState* page;
@@ -190,6 +192,22 @@ const RefusedEntry kRefused[] = {
     {&kPinetz, "Pi_E_B", "zwei", INVALID("zwei"), "2,00 MHz"},
     {&kPinetz, "Pi_E_B", "", nullptr, ""},
     {&kPinetz, "Pi_E_Q", "x", INVALID("x"), "5,00"},
+    // Pi/T attenuator: the attenuation with the older messages, no empty check.
+    {&kPiT, "PiT_E_dB", "", NOT_A_FLOAT(""), "6,00 dB"},
+    {&kPiT, "PiT_E_dB", "6,0,", NOT_A_FLOAT("6,0,"), "6,00 dB"},
+    {&kPiT, "PiT_E_dB", "0,009", LEVEL_NOT_IN_RANGE("0,009", "1e-2", "250 dB"), "6,00 dB"},
+    {&kPiT, "PiT_E_dB", "250,01", LEVEL_NOT_IN_RANGE("250,01", "1e-2", "250 dB"), "6,00 dB"},
+    {&kPiT, "PiT_E_Z", "2e15", NOT_IN_RANGE("2e15", "1e-13", "1e15"), "50,00 \u2126"},
+    {&kPiT, "PiT_E_Z", "x", INVALID("x"), "50,00 \u2126"},
+    {&kPiT, "PiT_E_Z", "", nullptr, ""},
+    // R network: the impedances re-write themselves with the Greek omega.
+    {&kRnetz, "R_E_Z1", "0", NOT_IN_RANGE("0", "1e-6", "1e+9"), "100,00 \u03a9"},
+    {&kRnetz, "R_E_Z2", "1,1G", NOT_IN_RANGE("1,1G", "1e-6", "1e+9"), "50,00 \u03a9"},
+    {&kRnetz, "R_E_Z2", "fünfzig", INVALID("fünfzig"), "50,00 \u03a9"},
+    {&kRnetz, "R_E_D", "-0,01", NOT_IN_RANGE("-0,01", "0", "1000"), "12,00 dB"},
+    {&kRnetz, "R_E_D", "1001", NOT_IN_RANGE("1001", "0", "1000"), "12,00 dB"},
+    {&kRnetz, "R_E_D", "1,2,3", INVALID("1,2,3"), "12,00 dB"},
+    {&kRnetz, "R_E_D", "", nullptr, ""},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

@@ -14,6 +14,7 @@
 #include "lc_page.h"
 #include "lnetz_page.h"
 #include "page.h"
+#include "rlc_page.h"
 #include "xlxc_page.h"
 
 namespace korvan {
@@ -27,11 +28,10 @@ struct PageList {
   }
 };
 
-using RegisteredPages = PageList<DbPage, DbrelPage, DbmPage, DbuvPage, XlxcPage, LcPage, LNetzPage>;
+using RegisteredPages = PageList<DbPage, DbrelPage, DbmPage, DbuvPage, XlxcPage, RlcPage, LcPage, LNetzPage>;
 
 // Tabs whose page is not built yet: they show an empty sheet.
-inline const std::array<PageInfo, 8> kTabsStillEmpty = {{
-    {5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}},
+inline const std::array<PageInfo, 7> kTabsStillEmpty = {{
     {7, "RCGlieder", "RC-Glieder", 140},
     {8, "PITAtt", "PI / T Att", 150},
     {9, "gleichwSchalt", "Par-/Ser-Trans.", 160},

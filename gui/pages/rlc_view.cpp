@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "binder.h"
+#include "model.h"
 #include "program.h"
 #include "registry.h"
 #include "views.h"
+#include "widget_state.h"
 
 namespace korvan::gui {
 
@@ -49,54 +51,86 @@ struct SheetTexts {
   QString phaseLabel, degrees, slash, radians;
 };
 
-// Controls that take turns at one place of the grid.
-void addStacked(QGridLayout* grid, int row, int column, const QList<QWidget*>& widgets) {
-  for (QWidget* widget : widgets) grid->addWidget(widget, row, column);
+// One row of a column: a row whose fields are all hidden takes no room.
+QWidget* row(Binder& b, const QList<QWidget*>& widgets, const QStringList& fields) {
+  auto* container = new QWidget;
+  auto* layout = new QHBoxLayout(container);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(8);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  layout->addStretch(1);
+  Form& form = b.form();
+  const auto refresh = [&form, fields, container] {
+    bool any = false;
+    for (const QString& field : fields) any = any || form.edit(field).visible();
+    applyVisible(container, any);
+  };
+  for (const QString& field : fields) watch(form.edit(field), container, refresh);
+  return container;
 }
 
-QWidget* inputs(Binder& b, const SheetTexts& t, int width) {
+QWidget* fixedWidth(QWidget* widget, int width) {
+  widget->setFixedWidth(width);
+  return widget;
+}
+
+// The sign text before an imaginary part, shown with its row only.
+QLabel* signBeside(Binder& b, const QString& sign, const QString& field) {
+  auto* label = new QLabel;
+  label->setObjectName(sign);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFixedWidth(20);
+  Form& form = b.form();
+  const auto refresh = [&form, sign, field, label] {
+    label->setText(form.label(sign).caption());
+    applyVisible(label, form.label(sign).visible() && form.edit(field).visible());
+  };
+  watch(form.label(sign), label, refresh);
+  watch(form.edit(field), label, refresh);
+  return label;
+}
+
+QWidget* column(const QList<QWidget*>& rows) {
   auto* box = new QWidget;
-  auto* grid = new QGridLayout(box);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(6);
-  int row = 0;
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  for (QWidget* r : rows) layout->addWidget(r);
+  layout->addStretch(1);
+  return box;
+}
+
+QWidget* inputs(Binder& b, const SheetTexts& t, int width, int labelWidth) {
+  QList<QWidget*> rows;
   for (const auto& [labels, fields] : t.inputRows) {
-    QList<QWidget*> labelWidgets, fieldWidgets;
-    for (const QString& label : labels) labelWidgets << b.label(label);
-    for (const QString& field : fields) fieldWidgets << b.edit(field, width);
-    addStacked(grid, row, 0, labelWidgets);
-    addStacked(grid, row, 1, fieldWidgets);
-    ++row;
+    QList<QWidget*> widgets;
+    auto* place = new QWidget;
+    auto* stack = new QGridLayout(place);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (const QString& label : labels) stack->addWidget(b.label(label), 0, 0);
+    place->setFixedWidth(labelWidth);
+    widgets << place;
+    for (const QString& field : fields) widgets << b.edit(field, width);
+    rows << row(b, widgets, fields);
   }
-  grid->addWidget(b.label(t.driveLabel), row, 0);
-  grid->addWidget(b.edit(t.driveField, width), row, 1);
-  grid->addWidget(b.label(t.reference), row + 1, 0, 1, 2);
-  grid->setRowStretch(row + 2, 1);
-  return box;
+  rows << row(b, {fixedWidth(b.label(t.driveLabel), labelWidth), b.edit(t.driveField, width)}, {t.driveField});
+  rows << row(b, {b.label(t.reference)}, {t.driveField});
+  return column(rows);
 }
 
-QWidget* results(Binder& b, const SheetTexts& t, int width) {
-  auto* box = new QWidget;
-  auto* grid = new QGridLayout(box);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(6);
-  int row = 0;
+QWidget* results(Binder& b, const SheetTexts& t, int width, int labelWidth) {
+  QList<QWidget*> rows;
   for (const ResultRow& r : t.resultRows) {
-    grid->addWidget(b.label(r.label), row, 0);
-    grid->addWidget(b.edit(r.first, width), row, 1);
-    if (r.withSign) grid->addWidget(b.label(t.sign), row, 2, Qt::AlignCenter);
-    if (!r.imaginary.isEmpty()) grid->addWidget(b.edit(r.imaginary, width), row, 3);
-    ++row;
+    QList<QWidget*> widgets{fixedWidth(b.label(r.label), labelWidth), b.edit(r.first, width)};
+    if (r.withSign) widgets << signBeside(b, t.sign, r.first);
+    if (!r.imaginary.isEmpty()) widgets << b.edit(r.imaginary, width);
+    rows << row(b, widgets, {r.first});
   }
-  grid->addWidget(b.label(t.phaseLabel), row, 0);
-  grid->addWidget(b.edit(t.degrees, width), row, 1);
-  grid->addWidget(b.label(t.slash), row, 2, Qt::AlignCenter);
-  grid->addWidget(b.edit(t.radians, width), row, 3);
-  grid->setColumnMinimumWidth(2, 18);
-  grid->setRowStretch(row + 1, 1);
-  return box;
+  rows << row(b,
+              {fixedWidth(b.label(t.phaseLabel), labelWidth), b.edit(t.degrees, width),
+               fixedWidth(b.label(t.slash), 20), b.edit(t.radians, width)},
+              {t.degrees});
+  return column(rows);
 }
 
 QWidget* sheet(Binder& b, const RlcSubPage& sub, const SheetTexts& t) {
@@ -105,7 +139,9 @@ QWidget* sheet(Binder& b, const RlcSubPage& sub, const SheetTexts& t) {
   auto* frame = new QGroupBox(t.frame);
   auto* column = new QVBoxLayout(frame);
   column->setSpacing(10);
-  const int width = fieldWidth(QFontMetrics(page->font()));
+  const QFontMetrics metrics(page->font());
+  const int width = fieldWidth(metrics);
+  const int labelWidth = metrics.horizontalAdvance(QStringLiteral("Blindwiderstand XL")) + 12;
 
   auto* groups = new QHBoxLayout;
   groups->addWidget(b.radioGroup(RlcPage::group(sub, "Auswahl"), 3), 3);
@@ -115,7 +151,7 @@ QWidget* sheet(Binder& b, const RlcSubPage& sub, const SheetTexts& t) {
 
   auto* body = new QHBoxLayout;
   body->setSpacing(24);
-  body->addWidget(inputs(b, t, width), 0, Qt::AlignTop);
+  body->addWidget(inputs(b, t, width, labelWidth), 0, Qt::AlignTop);
   auto* right = new QVBoxLayout;
   auto* pictures = new QWidget;
   pictures->setFixedSize(kPictureSize);
@@ -126,7 +162,7 @@ QWidget* sheet(Binder& b, const RlcSubPage& sub, const SheetTexts& t) {
       stack->addWidget(b.picture(RlcPage::picture(sub, RlcCircuit(s), RlcResults(a)), kPictureSize), 0, 0);
   right->addWidget(pictures, 0, Qt::AlignLeft);
   right->addSpacing(6);
-  right->addWidget(results(b, t, width));
+  right->addWidget(results(b, t, width, labelWidth));
   right->addStretch(1);
   body->addLayout(right);
   body->addStretch(1);

@@ -18,6 +18,7 @@
 #include "pit_page.h"
 #include "ps_page.h"
 #include "rc_page.h"
+#include "rlc_page.h"
 #include "rnetz_page.h"
 #include "vswr_page.h"
 #include "xlxc_page.h"
@@ -41,6 +42,7 @@ using RegisteredPages = PageList<
     DbmPage,
     DbuvPage,
     XlxcPage,
+    RlcPage,
     LcPage,
     RcPage,
     PiTPage,
@@ -53,7 +55,6 @@ using RegisteredPages = PageList<
 
 // Tabs whose page is not built yet: they show an empty sheet.
 inline const std::vector<PageInfo> kTabsStillEmpty = {
-    {5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}},
     {13, "TNetz", "T - Anpassnetzwerk", 200},
 };
 

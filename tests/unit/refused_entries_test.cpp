@@ -45,6 +45,15 @@ const PageState kPinetz{
     {{"Pi_E_F", "10M"}, {"Pi_E_Z2", "50"}, {"Pi_E_Z1", "1000"}, {"Pi_E_QL", "100"}, {"Pi_E_B", "2M"}}};
 const PageState kPiT{"Pi/T attenuator", 8, {{"PiT_E_dB", "6"}, {"PiT_E_Z", "50"}}};
 const PageState kRnetz{"R network", 10, {{"R_E_Z1", "100"}, {"R_E_Z2", "50"}, {"R_E_D", "12"}}};
+// No circuit, display or result group selected: every field takes entries.
+const PageState kRlcSeries{
+    "RLC series",
+    5,
+    {{"RLC_E_R_F", "1k"}, {"RLC_E_R_I", "10m"}, {"RLC_E_R_R", "100"}, {"RLC_E_R_L", "10m"}, {"RLC_E_R_C", "1µ"}}};
+const PageState kRlcParallel{
+    "RLC parallel",
+    5,
+    {{"RLC_E_P_F", "1k"}, {"RLC_E_P_U", "1"}, {"RLC_E_P_G", "10m"}, {"RLC_E_P_L", "10m"}, {"RLC_E_P_C", "1µ"}}};
 
 struct RefusedEntry {
   const PageState* page;
@@ -208,6 +217,41 @@ const RefusedEntry kRefused[] = {
     {&kRnetz, "R_E_D", "1001", NOT_IN_RANGE("1001", "0", "1000"), "12,00 dB"},
     {&kRnetz, "R_E_D", "1,2,3", INVALID("1,2,3"), "12,00 dB"},
     {&kRnetz, "R_E_D", "", nullptr, ""},
+    // RLC series and parallel: one range for every field.
+    {&kRlcSeries, "RLC_E_R_F", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "1,00 kHz"},
+    {&kRlcSeries, "RLC_E_R_I", "2e14", NOT_IN_RANGE("2e14", "1e-14", "1e+14"), "10,00 mA"},
+    {&kRlcSeries, "RLC_E_R_R", "abc", INVALID("abc"), "100,00 \u2126"},
+    {&kRlcSeries, "RLC_E_R_G", "-1m", NOT_IN_RANGE("-1m", "1e-14", "1e+14"), "10,00 mS"},
+    {&kRlcSeries, "RLC_E_R_Ur", "1P", NOT_IN_RANGE("1P", "1e-14", "1e+14"), "0,00 V"},
+    {&kRlcSeries, "RLC_E_R_P", "1,2,3", INVALID("1,2,3"), "0,00 W"},
+    {&kRlcSeries, "RLC_E_R_L", "9e-15", NOT_IN_RANGE("9e-15", "1e-14", "1e+14"), "10,00 mH"},
+    {&kRlcSeries, "RLC_E_R_XL", "k", INVALID("k"), "62,83 \u2126"},
+    {&kRlcSeries, "RLC_E_R_BL", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "15,92 mS"},
+    {&kRlcSeries, "RLC_E_R_UL", "-5", NOT_IN_RANGE("-5", "1e-14", "1e+14"), "0,00 V"},
+    {&kRlcSeries, "RLC_E_R_QL", "1e15", NOT_IN_RANGE("1e15", "1e-14", "1e+14"), "0,00 var"},
+    {&kRlcSeries, "RLC_E_R_C", "x", INVALID("x"), "1,00 µF"},
+    {&kRlcSeries, "RLC_E_R_XC", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "159,15 \u2126"},
+    {&kRlcSeries, "RLC_E_R_BC", "abc", INVALID("abc"), "6,28 mS"},
+    {&kRlcSeries, "RLC_E_R_UC", "0,00000000000000001", NOT_IN_RANGE("0,00000000000000001", "1e-14", "1e+14"), "0,00 V"},
+    {&kRlcSeries, "RLC_E_R_QC", "", nullptr, ""},
+    {&kRlcSeries, "RLC_E_R_F", "", nullptr, ""},
+    {&kRlcParallel, "RLC_E_P_F", "-1k", NOT_IN_RANGE("-1k", "1e-14", "1e+14"), "1,00 kHz"},
+    {&kRlcParallel, "RLC_E_P_U", "abc", INVALID("abc"), "1,00 V"},
+    {&kRlcParallel, "RLC_E_P_G", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "10,00 mS"},
+    {&kRlcParallel, "RLC_E_P_R", "2e14", NOT_IN_RANGE("2e14", "1e-14", "1e+14"), "100,00 \u2126"},
+    {&kRlcParallel, "RLC_E_P_Ir", ",", INVALID(","), "0,00 A"},
+    {&kRlcParallel, "RLC_E_P_P", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "0,00 W"},
+    {&kRlcParallel, "RLC_E_P_L", "1P", NOT_IN_RANGE("1P", "1e-14", "1e+14"), "10,00 mH"},
+    {&kRlcParallel, "RLC_E_P_XL", "-62", NOT_IN_RANGE("-62", "1e-14", "1e+14"), "62,83 \u2126"},
+    {&kRlcParallel, "RLC_E_P_BL", "k", INVALID("k"), "15,92 mS"},
+    {&kRlcParallel, "RLC_E_P_IL", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "0,00 A"},
+    {&kRlcParallel, "RLC_E_P_QL", "q", INVALID("q"), "0,00 var"},
+    {&kRlcParallel, "RLC_E_P_C", "0", NOT_IN_RANGE("0", "1e-14", "1e+14"), "1,00 µF"},
+    {&kRlcParallel, "RLC_E_P_XC", "1e+15", NOT_IN_RANGE("1e+15", "1e-14", "1e+14"), "159,15 \u2126"},
+    {&kRlcParallel, "RLC_E_P_BC", "-0", NOT_IN_RANGE("-0", "1e-14", "1e+14"), "6,28 mS"},
+    {&kRlcParallel, "RLC_E_P_IC", "x", INVALID("x"), "0,00 A"},
+    {&kRlcParallel, "RLC_E_P_QC", "1e-15", NOT_IN_RANGE("1e-15", "1e-14", "1e+14"), "0,00 var"},
+    {&kRlcParallel, "RLC_E_P_U", "", nullptr, ""},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

@@ -14,6 +14,7 @@
 #include "lc_page.h"
 #include "lnetz_page.h"
 #include "page.h"
+#include "tnetz_page.h"
 #include "xlxc_page.h"
 
 namespace korvan {
@@ -27,17 +28,16 @@ struct PageList {
   }
 };
 
-using RegisteredPages = PageList<DbPage, DbrelPage, DbmPage, DbuvPage, XlxcPage, LcPage, LNetzPage>;
+using RegisteredPages = PageList<DbPage, DbrelPage, DbmPage, DbuvPage, XlxcPage, LcPage, LNetzPage, TNetzPage>;
 
 // Tabs whose page is not built yet: they show an empty sheet.
-inline const std::array<PageInfo, 8> kTabsStillEmpty = {{
+inline const std::array<PageInfo, 7> kTabsStillEmpty = {{
     {5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}},
     {7, "RCGlieder", "RC-Glieder", 140},
     {8, "PITAtt", "PI / T Att", 150},
     {9, "gleichwSchalt", "Par-/Ser-Trans.", 160},
     {10, "RNetz", "R - Anpassnetzwerk", 170},
     {12, "PiNetz", "Pi - Anpassnetzwerk", 190},
-    {13, "TNetz", "T - Anpassnetzwerk", 200},
     {14, "VSWR", "VSWR, RL, r", 210},
 }};
 

@@ -15,7 +15,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(250, 120);
+const QSize kPictureSize(210, 100);
 constexpr int kInputWidth = 115;
 constexpr int kOutputWidth = 150;
 
@@ -38,9 +38,12 @@ QWidget* panel(Binder& b, const QString& name, const QString& heading, const QLi
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(Binder::heading(heading), 0, 0);
-  int column = 1;
-  for (QWidget* control : controls) grid->addWidget(control, 0, column++);
-  grid->setColumnStretch(column, 1);
+  // The field beside the heading, the rest below it.
+  grid->addWidget(controls.front(), 0, 1);
+  for (int row = 1; row < controls.size(); ++row) grid->addWidget(controls[row], row, 0, 1, 3);
+  grid->setColumnStretch(2, 1);
+  // A label sizes itself by its text; the panel by what it holds.
+  box->setMinimumSize(grid->sizeHint());
   return box;
 }
 
@@ -62,20 +65,29 @@ QGroupBox* inputs(Binder& b) {
   grid->addWidget(Binder::heading(QStringLiteral("Güte Induktivität")), 3, 0);
   grid->addWidget(b.edit("T_E_QL", kInputWidth), 3, 1);
 
-  // The two panels share one place; the selection shows one.
+  grid->setColumnStretch(4, 1);
+  return group;
+}
+
+// The bandwidth-or-quality choice: the selection, then the two panels,
+// which share one place.
+QWidget* choice(Binder& b) {
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(b.radioGroup("T_RG_Auswahl", 2));
   auto* panels = new QWidget;
   auto* stack = new QGridLayout(panels);
   stack->setContentsMargins(0, 0, 0, 0);
-  stack->addWidget(
-      panel(b, "T_RG_Bandbreite", QStringLiteral("Bandbreite"), {b.edit("T_E_B", kInputWidth), b.label("Label173")}), 0,
-      0);
+  QLabel* limit = b.label("Label173");
+  limit->setMinimumWidth(190);
+  stack->addWidget(panel(b, "T_RG_Bandbreite", QStringLiteral("Bandbreite"), {b.edit("T_E_B", kInputWidth), limit}), 0,
+                   0);
   stack->addWidget(panel(b, "T_RG_Betriebsguete", QStringLiteral("Betriebsgüte"),
-                         {b.radioGroup("T_RG_Einvorgabe", 2), b.edit("T_E_Q", kInputWidth)}),
+                         {b.edit("T_E_Q", kInputWidth), b.radioGroup("T_RG_Einvorgabe", 2)}),
                    0, 0);
-  grid->addWidget(b.radioGroup("T_RG_Auswahl", 2), 4, 0, 1, 2);
-  grid->addWidget(panels, 5, 0, 1, 5);
-  grid->setColumnStretch(4, 1);
-  return group;
+  column->addWidget(panels);
+  return box;
 }
 
 QGroupBox* outputs(Binder& b) {
@@ -120,10 +132,7 @@ void buildPageView<TNetzPage>(QWidget* container, Program& program) {
   top->setSpacing(16);
   top->addWidget(inputs(b));
   auto* controls = new QVBoxLayout;
-  controls->addWidget(b.radioGroup("T_RG_unsym", 2));
-  QPushButton* ui = b.button("T_B_UI");
-  ui->setMinimumWidth(90);
-  controls->addWidget(ui, 0, Qt::AlignLeft);
+  controls->addWidget(choice(b));
   controls->addStretch(1);
   top->addLayout(controls);
   top->addStretch(1);
@@ -131,6 +140,14 @@ void buildPageView<TNetzPage>(QWidget* container, Program& program) {
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(outputs(b));
+  // The drawing and the listing window beside the results they concern.
+  auto* drawing = new QVBoxLayout;
+  drawing->addWidget(b.radioGroup("T_RG_unsym", 2));
+  QPushButton* ui = b.button("T_B_UI");
+  ui->setMinimumWidth(90);
+  drawing->addWidget(ui, 0, Qt::AlignLeft);
+  drawing->addStretch(1);
+  bottom->addLayout(drawing);
   bottom->addStretch(1);
   frameLayout->addLayout(bottom);
 

@@ -34,7 +34,18 @@ ReactanceSign reactanceSign(double X) {
 
 double sourceEmf(double Pv, double R1) { return std::sqrt(4.0 * Pv * R1); }
 
+namespace {
+Complex parallel(Complex Zp, Complex rest, ParallelForm form) {
+  if (form == ParallelForm::ProductOverSum) return Zp * rest / (Zp + rest);
+  return 1.0 / (1.0 / Zp + 1.0 / rest);
+}
+}  // namespace
+
 LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder) {
+  return analyseLadder(drive, ladder, ParallelForm::Reciprocal);
+}
+
+LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder, ParallelForm parallelForm) {
   const std::size_t n = ladder.size();
 
   // From the load back to the source: behind[i] is what the node of shunt
@@ -48,7 +59,7 @@ LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder
     if (lastShunt == kNoShunt) lastShunt = i;
     rest = seriesRunPlus(ladder.subspan(i + 1, runEnd - (i + 1)), rest);
     behind[i] = rest;
-    rest = 1.0 / (1.0 / ladder[i].Z + 1.0 / rest);
+    rest = parallel(ladder[i].Z, rest, parallelForm);
     runEnd = i;
   }
   Complex total = drive.source;

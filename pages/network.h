@@ -63,6 +63,12 @@ double sourceEmf(double Pv, double R1);
 // series elements (the source impedance first) add from the source side.
 LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder);
 
+// How a shunt element and what lies beyond it combine: 1/(1/Zp + 1/rest),
+// or Zp·rest/(Zp + rest) as the T network writes it. The two can differ in
+// the last bit.
+enum class ParallelForm { Reciprocal, ProductOverSum };
+LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder, ParallelForm parallelForm);
+
 // Available over delivered power, in dB.
 double transmissionLoss(double Pv, double P2);
 // The loss in fixed notation with a unit: "0,125 dB".

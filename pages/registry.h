@@ -20,6 +20,7 @@
 #include "rc_page.h"
 #include "rlc_page.h"
 #include "rnetz_page.h"
+#include "tnetz_page.h"
 #include "vswr_page.h"
 #include "xlxc_page.h"
 
@@ -50,12 +51,12 @@ using RegisteredPages = PageList<
     RNetzPage,
     LNetzPage,
     PiNetzPage,
+    TNetzPage,
     VswrPage>;
 // clang-format on
 
 // Tabs whose page is not built yet: they show an empty sheet.
 inline const std::vector<PageInfo> kTabsStillEmpty = {
-    {13, "TNetz", "T - Anpassnetzwerk", 200},
 };
 
 // Every tab's place, caption and help context, by tab index.

@@ -55,6 +55,8 @@ const PageState kRlcParallel{
     5,
     {{"RLC_E_P_F", "1k"}, {"RLC_E_P_U", "1"}, {"RLC_E_P_G", "10m"}, {"RLC_E_P_L", "10m"}, {"RLC_E_P_C", "1µ"}}};
 
+const PageState kTnetz{"T network", 13, {{"T_E_F", "10M"}, {"T_E_Z2", "50"}, {"T_E_Z1", "1000"}, {"T_E_QL", "100"}}};
+
 struct RefusedEntry {
   const PageState* page;
   const char* field;
@@ -73,6 +75,8 @@ void PrintTo(const RefusedEntry& e, std::ostream* out) { *out << e.page->name <<
 #define NOT_A_FLOAT(text) "Die eingegebene Zahl" text "  ist keine Gleitkommazahl !"
 #define LOSS_NOT_IN_RANGE(text, lower, upper) \
   "Die Eingabe" text "  ist ausserhalb\r\rdes gültigen Wertebereiches:" lower " bis " upper
+#define TOO_WIDE(text, limit) "Die Eingabe " text " ist zu groß.\r\rmaximale Bandbreite: " limit "Hz"
+#define TOO_NARROW(text) "Die Eingabe " text " ist zu klein."
 #define INVALID(text) "ungültige Eingabe \"" text "\""
 
 const RefusedEntry kRefused[] = {
@@ -252,6 +256,28 @@ const RefusedEntry kRefused[] = {
     {&kRlcParallel, "RLC_E_P_IC", "x", INVALID("x"), "0,00 A"},
     {&kRlcParallel, "RLC_E_P_QC", "1e-15", NOT_IN_RANGE("1e-15", "1e-14", "1e+14"), "0,00 var"},
     {&kRlcParallel, "RLC_E_P_U", "", nullptr, ""},
+    // T network: the inductor quality has its own range message; the
+    // bandwidth its own checks, which leave the field as it was.
+    {&kTnetz, "T_E_F", "2e16", NOT_IN_RANGE("2e16", "1e-16", "1e+16"), "10,00 MHz"},
+    {&kTnetz, "T_E_Z1", "0", NOT_IN_RANGE("0", "1e-6", "1e+9"), "1,00 k\u2126 "},
+    {&kTnetz, "T_E_Z1", "50",
+     "Die Eingaben von Z1 (Realteil) und Z2 (Realteil) sind gleich groß\r\reine Anpassung "
+     "ist nicht nötig! ",
+     "1,00 k\u2126 "},
+    {&kTnetz, "T_E_Z2", "1k",
+     "Die Eingaben von Z1 (Realteil) und Z2 (Realteil) sind gleich groß\r\reine Anpassung "
+     "ist nicht nötig! ",
+     "50,00 \u2126 "},
+    {&kTnetz, "T_E_Z2j", "100001", NOT_IN_RANGE("100001", "-1e+5", "1e+5"), " 0,00 \u2126 "},
+    {&kTnetz, "T_E_Z1j", "j", INVALID("j"), " 0,00 \u2126 "},
+    {&kTnetz, "T_E_QL", "1001", LOSS_NOT_IN_RANGE("1001", "0", "1000"), "100,00 "},
+    {&kTnetz, "T_E_QL", "-0,5", LOSS_NOT_IN_RANGE("-0,5", "0", "1000"), "100,00 "},
+    {&kTnetz, "T_E_QL", "abc", INVALID("abc"), "100,00 "},
+    {&kTnetz, "T_E_B", "3M", TOO_WIDE("3M", "2,27 M"), "2,27 MHz"},
+    {&kTnetz, "T_E_B", "0", TOO_NARROW("0"), "2,27 MHz"},
+    {&kTnetz, "T_E_B", "-1,5M", TOO_NARROW("-1,5M"), "2,27 MHz"},
+    {&kTnetz, "T_E_B", "1e400", INVALID("1e400"), "2,27 MHz"},
+    {&kTnetz, "T_E_B", "", nullptr, ""},
 };
 
 class RefusedEntries : public korvan::testing::ProgramFixture, public ::testing::WithParamInterface<RefusedEntry> {};

@@ -1,0 +1,490 @@
+#include "tnetz_page.h"
+
+#include <cmath>
+#include <limits>
+
+#include "constants.h"
+#include "network_fields.h"
+#include "network_listing.h"
+#include "vi_windows.h"
+
+namespace korvan {
+
+namespace tnetz {
+
+double minimumQuality(double R1, double R2) {
+  if (R1 > R2) return kQualityMargin * std::sqrt(R1 / R2 - 1.0);
+  return kQualityMargin * std::sqrt(R2 / R1 - 1.0);
+}
+
+Design design(double R1, double R2, double Q) {
+  Design d{};
+  d.qualityAtZ2 = R1 > R2;
+  if (d.qualityAtZ2) {
+    d.Q2 = Q;
+    d.Rv = (d.Q2 * d.Q2 + 1.0) * R2;
+    d.Xp2 = d.Rv / d.Q2;
+    d.Xs2 = R2 * d.Q2;
+    d.Q1 = std::sqrt(d.Rv / R1 - 1.0);
+    d.Xp1 = d.Rv / d.Q1;
+    d.Xs1 = R1 * d.Q1;
+  } else {
+    d.Q1 = Q;
+    d.Rv = (d.Q1 * d.Q1 + 1.0) * R1;
+    d.Xp1 = d.Rv / d.Q1;
+    d.Xs1 = R1 * d.Q1;
+    d.Q2 = std::sqrt(d.Rv / R2 - 1.0);
+    d.Xp2 = d.Rv / d.Q2;
+    d.Xs2 = R2 * d.Q2;
+  }
+  d.X3 = d.Xp1 * d.Xp2 / (d.Xp1 + d.Xp2);
+  return d;
+}
+
+namespace {
+
+// An arm of the reactance X: a capacitor below zero, an inductor above;
+// an arm cancelled exactly keeps its nominal kind with the value 0.
+Arm arm(double X, Kind nominal, double w) {
+  if (X < 0.0) return {X, Kind::Capacitor, 1.0 / (std::fabs(X) * w)};
+  if (X > 0.0) return {X, Kind::Inductor, std::fabs(X) / w};
+  return {X, nominal, 0.0};
+}
+
+}  // namespace
+
+// The high-pass capacitor cancels the end's reactance as well.
+Arm highPassArm(double Xs, double X, double w) { return arm(X == 0.0 ? -Xs : -Xs - X, Kind::Capacitor, w); }
+
+// The low-pass inductor cancels the end's reactance as well.
+Arm lowPassArm(double Xs, double X, double w) { return arm(X == 0.0 ? Xs : Xs - X, Kind::Inductor, w); }
+
+double highPassShuntInductance(double X3, double w) { return X3 / w; }
+
+double lowPassShuntCapacitance(double X3, double w) { return 1.0 / (X3 * w); }
+
+Complex armImpedance(const Arm& arm, double QL) {
+  return {arm.kind == Kind::Inductor ? std::fabs(arm.reactance) / QL : 0.0, arm.reactance};
+}
+
+Complex highPassShuntImpedance(double X3, double QL) { return {X3 / QL, X3}; }
+
+Complex lowPassShuntImpedance(double X3) { return {0.0, -X3}; }
+
+QString unitLetter(Kind kind) { return kind == Kind::Capacitor ? QStringLiteral("F") : QStringLiteral("H"); }
+
+double shownArmValue(const Arm& arm, bool balanced) {
+  if (!balanced) return arm.value;
+  return arm.kind == Kind::Capacitor ? 2.0 * arm.value : arm.value / 2.0;
+}
+
+std::array<network::Element, 3> ladder(Complex Zs1, Complex Zp, Complex Zs2) {
+  return {{{network::Placement::Series, Zs1}, {network::Placement::Shunt, Zp}, {network::Placement::Series, Zs2}}};
+}
+
+QString pictureName(const QString& kinds, bool balanced) {
+  static const struct {
+    const char* kinds;
+    const char* stem;
+  } kPictures[] = {
+      {"FHF", "Hoch_%1sym1"}, {"FHH", "Hoch_%1sym2"}, {"HHF", "Hoch_%1sym5"}, {"HHH", "Hoch_%1sym6"},
+      {"HFH", "Tief_%1sym1"}, {"HFF", "Tief_%1sym2"}, {"FFH", "Tief_%1sym5"}, {"FFF", "Tief_%1sym6"},
+  };
+  for (const auto& picture : kPictures)
+    if (kinds == QLatin1String(picture.kinds))
+      return "T_I_" + QString::fromLatin1(picture.stem).arg(balanced ? "" : "un");
+  return {};
+}
+
+}  // namespace tnetz
+
+namespace {
+
+const QString kFrequency = QStringLiteral("T_E_F");
+const QString kZ1Real = QStringLiteral("T_E_Z1");
+const QString kZ1Imaginary = QStringLiteral("T_E_Z1j");
+const QString kZ2Real = QStringLiteral("T_E_Z2");
+const QString kZ2Imaginary = QStringLiteral("T_E_Z2j");
+const QString kInductorQuality = QStringLiteral("T_E_QL");
+const QString kBandwidth = QStringLiteral("T_E_B");
+const QString kQuality = QStringLiteral("T_E_Q");
+const QString kHighPassArm1 = QStringLiteral("T_E_HP_Xs1");
+const QString kHighPassShunt = QStringLiteral("T_E_HP_Xp");
+const QString kHighPassArm2 = QStringLiteral("T_E_HP_Xs2");
+const QString kHighPassLoss = QStringLiteral("T_E_HP_TL");
+const QString kLowPassArm1 = QStringLiteral("T_E_TP_Xs1");
+const QString kLowPassShunt = QStringLiteral("T_E_TP_Xp");
+const QString kLowPassArm2 = QStringLiteral("T_E_TP_Xs2");
+const QString kLowPassLoss = QStringLiteral("T_E_TP_TL");
+const QString kSelection = QStringLiteral("T_RG_Auswahl");
+const QString kBandwidthPanel = QStringLiteral("T_RG_Bandbreite");
+const QString kQualityPanel = QStringLiteral("T_RG_Betriebsguete");
+const QString kQualitySource = QStringLiteral("T_RG_Einvorgabe");
+const QString kLimitLabel = QStringLiteral("Label173");
+const QString kDrawing = QStringLiteral("T_RG_unsym");
+const QString kUiButton = QStringLiteral("T_B_UI");
+const QString kWindow = QStringLiteral("Form8");
+
+// The bandwidth and the operating quality take any number; their own
+// checks decide.
+const QString kNoLowerLimit = QStringLiteral("-1.7976931348623157e308");
+const QString kNoUpperLimit = QStringLiteral("1.7976931348623157e308");
+
+const QStringList kPictures = {
+    "T_I_Hoch_unsym1", "T_I_Hoch_unsym2", "T_I_Hoch_unsym5", "T_I_Hoch_unsym6", "T_I_Hoch_sym1",   "T_I_Hoch_sym2",
+    "T_I_Hoch_sym5",   "T_I_Hoch_sym6",   "T_I_Tief_unsym1", "T_I_Tief_unsym2", "T_I_Tief_unsym5", "T_I_Tief_unsym6",
+    "T_I_Tief_sym1",   "T_I_Tief_sym2",   "T_I_Tief_sym5",   "T_I_Tief_sym6",
+};
+
+enum class Solution { HighPass, LowPass };
+
+// The listing writes its voltages, currents and losses with the unit letter
+// right after the number in every view.
+QString cell(double value, const QString& unit, const Display& display) {
+  if (display.view == 0) return Zahlenausgabe(value, display) + unit;
+  return technischeNotation(value, display) + unit;
+}
+
+// The listing block of one solution, arm 1, shunt, arm 2 from Z1 to Z2.
+QStringList listingBlock(Solution solution, bool balanced, bool qualityAtZ2, const std::array<tnetz::Arm, 2>& arms,
+                         const network::LadderAnalysis& analysis, double Us, const Display& display) {
+  const bool highPass = solution == Solution::HighPass;
+  // Each half of a balanced arm carries the whole current, half the voltage
+  // and half the loss.
+  const double half = balanced ? 0.5 : 1.0;
+  const auto armRow = [&](const QString& label, const tnetz::Arm& arm, const network::ElementLoad& load) {
+    return network::elementRow(
+        label, cell(load.U * Us * half, "V", display), cell(load.I * Us, "A", display),
+        arm.kind == tnetz::Kind::Inductor ? cell(load.P * half, "W", display) : network::kNoLoss);
+  };
+  const network::ElementLoad& shunt = analysis.elements[1];
+  QStringList lines;
+  lines << network::headerLine(highPass ? "   Hochpass" : "   Tiefpass");
+  lines << network::ruleLine(3, 51);
+  lines << armRow("    Xs1 -", arms[0], analysis.elements[0]);
+  lines << network::elementRow(highPass && qualityAtZ2 ? "    Xp  -" : "    Xp -", cell(shunt.U * Us, "V", display),
+                               cell(shunt.I * Us, "A", display),
+                               highPass ? cell(shunt.P, "W", display) : network::kNoLoss);
+  lines << armRow("    Xs2 -", arms[1], analysis.elements[2]);
+  lines << QString();
+  lines << network::availablePowerLine(displayText(analysis.loadPower, "W", display));
+  if (highPass) lines << QString();
+  return lines;
+}
+
+}  // namespace
+
+const PageInfo TNetzPage::kInfo{13, "TNetz", "T - Anpassnetzwerk", 200};
+
+TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
+  const auto realPartEntered = [this](const QString& other, bool isZ1) {
+    return [this, other, isZ1](double R) {
+      const double otherR = read(other);
+      minimumQualityUpdate(isZ1 ? R : otherR, isZ1 ? otherR : R, ZPart::Real);
+      T_Netz_Berechnung();
+    };
+  };
+  const auto imaginaryPartEntered = [this](double) {
+    minimumQualityUpdate(read(kZ1Real), read(kZ2Real), ZPart::Imaginary);
+    T_Netz_Berechnung();
+  };
+  declareFields({
+      {.edit = kFrequency,
+       .text = "4",
+       .unit = "Hz",
+       .lower = "1e-16",
+       .upper = "1e+16",
+       .rewriteInForm = true,
+       .calculate =
+           [this](double F) {
+             frequencyFollowUp(F);
+             T_Netz_Berechnung();
+           }},
+      {.edit = kZ1Real,
+       .text = "250",
+       .unit = network::kRealPartUnit,
+       .lower = network::kRealPartLower,
+       .upper = network::kRealPartUpper,
+       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
+       .rewriteInForm = true,
+       .calculate = realPartEntered(kZ2Real, true)},
+      {.edit = kZ1Imaginary,
+       .text = " 0",
+       .unit = network::kRealPartUnit,
+       .form = TextForm::ImaginaryPart,
+       .lower = network::kImaginaryPartLower,
+       .upper = network::kImaginaryPartUpper,
+       .rewriteInForm = true,
+       .calculate = imaginaryPartEntered},
+      {.edit = kZ2Real,
+       .text = "50",
+       .unit = network::kRealPartUnit,
+       .lower = network::kRealPartLower,
+       .upper = network::kRealPartUpper,
+       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
+       .rewriteInForm = true,
+       .calculate = realPartEntered(kZ1Real, false)},
+      {.edit = kZ2Imaginary,
+       .text = " 0",
+       .unit = network::kRealPartUnit,
+       .form = TextForm::ImaginaryPart,
+       .lower = network::kImaginaryPartLower,
+       .upper = network::kImaginaryPartUpper,
+       .rewriteInForm = true,
+       .calculate = imaginaryPartEntered},
+      {.edit = kInductorQuality,
+       .text = "100",
+       .lower = "0",
+       .upper = "1000",
+       .rangeMessage = RangeMessage::Ausserhalb,
+       .rewriteInForm = true,
+       .calculate = [this](double) { T_Netz_Berechnung(); }},
+      {.edit = kBandwidth,
+       .text = "100",
+       .unit = "Hz",
+       .lower = kNoLowerLimit,
+       .upper = kNoUpperLimit,
+       .checkBeforeRange = [this](double B) { return refusedBandwidth(B); },
+       .rewriteInForm = true,
+       .calculate = [this](double B) { bandwidthEntered(B); }},
+      // Written by its handler, not by the protocol.
+      {.edit = kQuality,
+       .text = "1",
+       .lower = kNoLowerLimit,
+       .upper = kNoUpperLimit,
+       .calculate = [this](double Q) { qualityEntered(Q); }},
+      // The arms' unit follows their kind.
+      {.edit = kHighPassArm1, .text = "0", .unit = "F", .output = true},
+      {.edit = kHighPassShunt, .text = "0", .unit = "H", .output = true},
+      {.edit = kHighPassArm2, .text = "0", .unit = "F", .output = true},
+      {.edit = kHighPassLoss, .text = "0", .output = true},
+      {.edit = kLowPassArm1, .text = "0", .unit = "H", .output = true},
+      {.edit = kLowPassShunt, .text = "0", .unit = "F", .output = true},
+      {.edit = kLowPassArm2, .text = "0", .unit = "H", .output = true},
+      {.edit = kLowPassLoss, .text = "0", .output = true},
+  });
+
+  Form& mainWindow = site.mainWindow;
+  mainWindow.add<RadioGroup>(kSelection, " Auswahl ", QStringList{"Bandbreite", "Betriebsgüte"}, 0).onItemClick =
+      [this] { T_RG_AuswahlClick(); };
+  // The two panels: containers without a text of their own, of which the
+  // selection shows one.
+  mainWindow.add<Label>(kBandwidthPanel);
+  mainWindow.add<Label>(kQualityPanel).setVisible(false);
+  mainWindow.add<Label>(kLimitLabel);
+  mainWindow.add<RadioGroup>(kQualitySource, QString(), QStringList{"min.", "Eingabe"}, 0).onItemClick = [this] {
+    T_RG_EinvorgabeClick();
+  };
+  mainWindow.edit(kQuality).setEnabled(false);
+  mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
+    T_RG_unsymClick();
+  };
+  mainWindow.add<Button>(kUiButton, "U / I").onClick = [this] { T_B_UIClick(); };
+  for (const QString& name : kPictures) mainWindow.add<Picture>(name, name).setVisible(false);
+  // As designed: the unbalanced drawings of the nominal kinds.
+  mainWindow.picture("T_I_Hoch_unsym1").setVisible(true);
+  mainWindow.picture("T_I_Tief_unsym1").setVisible(true);
+
+  declareReformat(ReformatRow::TNetwork, {kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary},
+                  [this] {
+                    window_.reformatPower();
+                    T_Netz_Berechnung();
+                  });
+  window_.setPageRoutine([this] { T_Netz_Berechnung(); });
+}
+
+bool TNetzPage::minimumInUse() const { return form().radioGroup(kQualitySource).itemIndex() == 0; }
+
+bool TNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
+
+QString TNetzPage::fixed(double value) const {
+  return fixedNotation(value, context().decimals(), context().separator());
+}
+
+void TNetzPage::keep(double& number, double value) const {
+  throwIfFloatFlagsRaised();
+  number = value;
+}
+
+void TNetzPage::putFixed(const QString& edit, double value, bool leadingBlank) const {
+  throwIfFloatFlagsRaised();
+  putText(edit, (leadingBlank ? " " : "") + fixed(value));
+}
+
+void TNetzPage::putPrefixForm(const QString& edit, double value, const QString& unit) const {
+  throwIfFloatFlagsRaised();
+  putText(edit, Zahlenausgabe(value, display()) + unit);
+}
+
+void TNetzPage::putLimitCaption(double F, CaptionForm captionForm) const {
+  throwIfFloatFlagsRaised();
+  const double limit = F / T_Q_min;
+  form()
+      .label(kLimitLabel)
+      .setCaption("Bandbreite <=  " + (captionForm == CaptionForm::Megahertz
+                                           ? fixed(limit / 1000000.0) + " MHz"
+                                           : Zahlenausgabe(limit, display()) + " Hz"));
+}
+
+void TNetzPage::putArm(const QString& edit, const tnetz::Arm& arm) const {
+  put(edit, tnetz::shownArmValue(arm, balanced()), tnetz::unitLetter(arm.kind));
+}
+
+void TNetzPage::T_RG_AuswahlClick() {
+  const bool bandwidth = form().radioGroup(kSelection).itemIndex() == 0;
+  form().label(kBandwidthPanel).setVisible(bandwidth);
+  form().label(kQualityPanel).setVisible(!bandwidth);
+}
+
+void TNetzPage::T_RG_unsymClick() { T_Netz_Berechnung(); }
+
+void TNetzPage::T_B_UIClick() {
+  T_Netz_Berechnung();
+  window_.showInFront();
+}
+
+void TNetzPage::T_RG_EinvorgabeClick() {
+  const double F = read(kFrequency);
+  const bool minimum = minimumInUse();
+  form().edit(kQuality).setEnabled(!minimum);
+  const double Q = minimum ? T_Q_min : T_Q_E;
+  putFixed(kQuality, Q);
+  put(kBandwidth, F / Q);
+  putLimitCaption(F, CaptionForm::Megahertz);
+  T_Netz_Berechnung();
+}
+
+void TNetzPage::minimumQualityUpdate(double R1, double R2, ZPart part) {
+  const double F = read(kFrequency);
+  keep(T_Q_min, tnetz::minimumQuality(R1, R2));
+  if (part == ZPart::Imaginary) {
+    const double maximum = F / T_Q_min;
+    if (read(kBandwidth) > maximum) {
+      put(kBandwidth, maximum);
+      keep(T_Q_E, F / maximum);
+      putFixed(kQuality, T_Q_E, true);
+    }
+  }
+  if (minimumInUse()) {
+    putFixed(kQuality, T_Q_min, part == ZPart::Real);
+    put(kBandwidth, F / T_Q_min);
+  } else if (T_Q_E < T_Q_min) {
+    T_Q_E = T_Q_min;
+    putFixed(kQuality, T_Q_E);
+    // The bandwidth goes with the raised quality.
+    put(kBandwidth, F / T_Q_E);
+  }
+  putLimitCaption(F, CaptionForm::Prefix);
+}
+
+void TNetzPage::frequencyFollowUp(double F) {
+  const double maximum = F / T_Q_min;
+  if (read(kBandwidth) > maximum) {
+    put(kBandwidth, maximum);
+    keep(T_Q_E, F / maximum);
+    putFixed(kQuality, T_Q_E, true);
+  } else {
+    // The quality in use stays, the bandwidth follows the frequency.
+    putPrefixForm(kBandwidth, F / (minimumInUse() ? T_Q_min : T_Q_E), "Hz");
+  }
+  putLimitCaption(F, CaptionForm::Prefix);
+}
+
+std::optional<QString> TNetzPage::refusedBandwidth(double B) const {
+  const QString text = form().edit(kBandwidth).text();
+  if (B <= 0.0) return "Die Eingabe " + text + " ist zu klein.";
+  const double F = read(kFrequency);
+  if (B > F / (T_Q_min / tnetz::kQualityMargin))
+    return "Die Eingabe " + text + " ist zu groß." + "\r\r" +
+           "maximale Bandbreite: " + Zahlenausgabe(F / T_Q_min, display()) + "Hz";
+  return std::nullopt;
+}
+
+void TNetzPage::bandwidthEntered(double B) {
+  const double F = read(kFrequency);
+  keep(T_Q_E, F / B);
+  putFixed(kQuality, T_Q_E);
+  RadioGroup& source = form().radioGroup(kQualitySource);
+  if (source.itemIndex() == 1)
+    T_RG_EinvorgabeClick();
+  else
+    source.setItemIndex(1);
+}
+
+void TNetzPage::qualityEntered(double Q) {
+  if (Q < T_Q_min / tnetz::kQualityMargin) {
+    context().ui().errorBox("Die Eingabe der Betriebsgüte " + form().edit(kQuality).text() + " ist zu gering" + "\r\r" +
+                            " es wird der kleinste mögliche Wert " + fixed(T_Q_min) + " eingesetzt.");
+    Q = T_Q_min;
+  }
+  T_Q_E = Q;
+  const double F = read(kFrequency);
+  put(kBandwidth, F / Q);
+  putPrefixForm(kQuality, Q, QString());
+  T_Netz_Berechnung();
+}
+
+void TNetzPage::T_Netz_Berechnung() {
+  const double F = read(kFrequency);
+  const double R1 = read(kZ1Real);
+  const double R2 = read(kZ2Real);
+  const double X1 = read(kZ1Imaginary);
+  const double X2 = read(kZ2Imaginary);
+  const double QL = read(kInductorQuality);
+  const double Pv = window_.drivePower();
+  Memo& listing = window_.startListing();
+  const double w = kTwoPi * F;
+  const double Us = window_.peakFactor();
+
+  // The minimum from the resistances as shown; an operating quality below
+  // it has no network, so it is raised to it, and the bandwidth with it.
+  keep(T_Q_min, tnetz::minimumQuality(R1, R2));
+  double Q = T_Q_E;
+  const bool setsQuality = minimumInUse() || T_Q_E < T_Q_min;
+  if (setsQuality) Q = T_Q_min;
+  if (!minimumInUse()) T_Q_E = Q;
+  putFixed(kQuality, Q);
+  if (setsQuality) put(kBandwidth, F / Q);
+  const QString caption = form().label(kLimitLabel).caption();
+  putLimitCaption(F, caption.endsWith(" MHz") ? CaptionForm::Megahertz : CaptionForm::Prefix);
+
+  const tnetz::Design d = tnetz::design(R1, R2, Q);
+  const tnetz::Complex Z1{R1, X1};
+  const tnetz::Complex Z2{R2, X2};
+  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
+  const bool sym = balanced();
+  const auto writeSolution = [&](Solution solution, const QString& lossField, const std::array<tnetz::Arm, 2>& arms,
+                                 tnetz::Complex Zp) {
+    const auto elements = tnetz::ladder(tnetz::armImpedance(arms[0], QL), Zp, tnetz::armImpedance(arms[1], QL));
+    const network::LadderAnalysis analysis =
+        network::analyseLadder(drive, elements, network::ParallelForm::ProductOverSum);
+    putLevel(lossField, network::transmissionLoss(Pv, analysis.loadPower), " dB");
+    for (const QString& line : listingBlock(solution, sym, d.qualityAtZ2, arms, analysis, Us, display()))
+      listing.add(line);
+  };
+
+  const std::array<tnetz::Arm, 2> highPass = {tnetz::highPassArm(d.Xs1, X1, w), tnetz::highPassArm(d.Xs2, X2, w)};
+  const double L1 = tnetz::highPassShuntInductance(d.X3, w);
+  writeSolution(Solution::HighPass, kHighPassLoss, highPass, tnetz::highPassShuntImpedance(d.X3, QL));
+
+  const std::array<tnetz::Arm, 2> lowPass = {tnetz::lowPassArm(d.Xs1, X1, w), tnetz::lowPassArm(d.Xs2, X2, w)};
+  const double C3 = tnetz::lowPassShuntCapacitance(d.X3, w);
+  writeSolution(Solution::LowPass, kLowPassLoss, lowPass, tnetz::lowPassShuntImpedance(d.X3));
+
+  putArm(kHighPassArm1, highPass[0]);
+  put(kHighPassShunt, L1);
+  putArm(kHighPassArm2, highPass[1]);
+  putArm(kLowPassArm1, lowPass[0]);
+  put(kLowPassShunt, C3);
+  putArm(kLowPassArm2, lowPass[1]);
+
+  for (const QString& name : kPictures) form().picture(name).setVisible(false);
+  const QString highPassKinds = tnetz::unitLetter(highPass[0].kind) + "H" + tnetz::unitLetter(highPass[1].kind);
+  const QString lowPassKinds = tnetz::unitLetter(lowPass[0].kind) + "F" + tnetz::unitLetter(lowPass[1].kind);
+  for (const QString& kinds : {highPassKinds, lowPassKinds}) {
+    const QString picture = tnetz::pictureName(kinds, sym);
+    if (!picture.isEmpty()) form().picture(picture).setVisible(true);
+  }
+}
+
+}  // namespace korvan

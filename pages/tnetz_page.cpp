@@ -141,7 +141,7 @@ enum class Solution { HighPass, LowPass };
 // The listing writes its voltages, currents and losses with the unit letter
 // right after the number in every view.
 QString cell(double value, const QString& unit, const Display& display) {
-  if (display.view == 0) return Zahlenausgabe(value, display) + unit;
+  if (display.view == View::Prefix) return Zahlenausgabe(value, display) + unit;
   return technischeNotation(value, display) + unit;
 }
 

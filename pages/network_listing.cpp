@@ -17,6 +17,8 @@ QString elementRow(const QString& label, const QString& voltage, const QString& 
 QString availablePowerLine(const QString& power) { return "  verfügbare Leistung an Z2: " + power; }
 
 QString cellText(double value, const QString& unit, const Display& display, UnitSpacing spacing) {
+  if (spacing == UnitSpacing::Attached)
+    return (display.view == View::Prefix ? Zahlenausgabe(value, display) : technischeNotation(value, display)) + unit;
   if (display.view == View::Prefix && spacing == UnitSpacing::BlankInPrefixView)
     return Zahlenausgabe(value, display) + " " + unit;
   return displayText(value, unit, display);

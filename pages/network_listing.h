@@ -25,9 +25,9 @@ QString elementRow(const QString& label, const QString& voltage, const QString& 
 // "  verfügbare Leistung an Z2: " + power.
 QString availablePowerLine(const QString& power);
 
-// How a cell writes its unit: the display convention, or in the prefix
-// view with a blank before it.
-enum class UnitSpacing { Display, BlankInPrefixView };
+// How a cell writes its unit: the display convention, in the prefix view
+// with a blank before it, or right after the number in every view.
+enum class UnitSpacing { Display, BlankInPrefixView, Attached };
 QString cellText(double value, const QString& unit, const Display& display, UnitSpacing spacing = UnitSpacing::Display);
 
 }  // namespace korvan::network

@@ -143,7 +143,7 @@ const QString kNoUpperLimit = QStringLiteral("1.8e308");
 
 // A cell of the listing: the unit follows the number directly in every view.
 QString cell(double value, const QString& unit, const Display& display) {
-  return (display.view == View::Prefix ? Zahlenausgabe(value, display) : technischeNotation(value, display)) + unit;
+  return network::cellText(value, unit, display, network::UnitSpacing::Attached);
 }
 
 enum class Solution { HighPass, LowPass };

@@ -141,8 +141,7 @@ enum class Solution { HighPass, LowPass };
 // The listing writes its voltages, currents and losses with the unit letter
 // right after the number in every view.
 QString cell(double value, const QString& unit, const Display& display) {
-  if (display.view == View::Prefix) return Zahlenausgabe(value, display) + unit;
-  return technischeNotation(value, display) + unit;
+  return network::cellText(value, unit, display, network::UnitSpacing::Attached);
 }
 
 // The listing block of one solution, arm 1, shunt, arm 2 from Z1 to Z2.

@@ -14,7 +14,6 @@ std::array<PageInfo, 15> allTabs() {
     filled[info.tab] = true;
   };
   RegisteredPages::forEach([&]<typename P>() { place(P::kInfo); });
-  for (const PageInfo& info : kTabsStillEmpty) place(info);
   for (bool f : filled)
     if (!f) throw std::logic_error("a tab has no page");
   return tabs;

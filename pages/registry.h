@@ -1,11 +1,10 @@
 #pragma once
 
 // The one list of calculator pages. Adding a page means adding its files
-// and its line here (and taking its tab off the list of tabs still empty);
-// the program creates the listed pages, the GUI builds their views.
+// and its line here; the program creates the listed pages, the GUI builds
+// their views.
 
 #include <array>
-#include <vector>
 
 #include "db_page.h"
 #include "dbm_page.h"
@@ -54,10 +53,6 @@ using RegisteredPages = PageList<
     TNetzPage,
     VswrPage>;
 // clang-format on
-
-// Tabs whose page is not built yet: they show an empty sheet.
-inline const std::vector<PageInfo> kTabsStillEmpty = {
-};
 
 // Every tab's place, caption and help context, by tab index.
 std::array<PageInfo, 15> allTabs();

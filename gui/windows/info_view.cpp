@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "binder.h"
 #include "model.h"
@@ -69,9 +70,15 @@ void buildInfoView(QWidget* container, Program& program) {
   auto* shared = new QGridLayout;
   QPlainTextEdit* note = b.memo("Memo1");
   note->setFont(QFont());
-  note->setFixedHeight(note->fontMetrics().lineSpacing() * 7);
+  // Wide enough for the longest line of either, so neither needs scrolling sideways.
+  int widest = 0;
+  for (const QString& name : {QStringLiteral("Memo1"), QStringLiteral("LBCredits1")})
+    for (const QString& text : dialog.memo(name).lines())
+      widest = std::max(widest, note->fontMetrics().horizontalAdvance(text));
+  const QSize size(widest + 40, note->fontMetrics().lineSpacing() * 7);
+  note->setFixedSize(size);
   QListWidget* credits = creditsList(dialog.memo("LBCredits1"));
-  credits->setFixedHeight(note->height());
+  credits->setFixedSize(size);
   shared->addWidget(note, 0, 0);
   shared->addWidget(credits, 0, 0);
   layout->addLayout(shared);

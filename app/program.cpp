@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "fpflags.h"
+#include "info.h"
 #include "options.h"
 #include "registry.h"
 #include "settings_folder.h"
@@ -34,6 +35,7 @@ Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separa
   for (const auto& window : viWindows_) window->FormCreate(*main_);
 
   options_ = std::make_unique<Options>(context_, form("Form3"), *main_, attenuatorWindow);
+  info_ = std::make_unique<Info>(context_, form("Form2"), *main_, form("Form9"));
   createPages();
 }
 

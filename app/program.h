@@ -15,6 +15,7 @@
 
 namespace korvan {
 
+class Info;
 class Options;
 class Page;
 class ViWindow;
@@ -81,6 +82,7 @@ class Program {
   std::vector<std::unique_ptr<ViWindow>> viWindows_;
   std::vector<Form*> formOrder_;
   std::unique_ptr<Options> options_;
+  std::unique_ptr<Info> info_;
   std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
   bool closed_ = false;

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 
 #include "help_window.h"
 
@@ -55,5 +57,9 @@ void GuiUi::openHelp(int context) {
                   QApplication::activeWindow());
   showCentred(box);
 }
+
+// Tolerant parsing: the prepared mail text carries blanks that a strict URL
+// would refuse; they are sent percent-encoded.
+void GuiUi::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)); }
 
 }  // namespace korvan::gui

@@ -16,6 +16,7 @@ class GuiUi : public UiServices {
   void errorBox(const QString& text) override;
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
+  void openUrl(const QString& url) override;
 
  private:
   std::unique_ptr<HelpWindow> help_;

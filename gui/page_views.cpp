@@ -3,6 +3,7 @@
 
 namespace korvan::gui {
 
+void buildInfoView(QWidget* container, Program& program);
 void buildOptionsView(QWidget* container, Program& program);
 void buildViWindowView(QWidget* container, Program& program, const QString& formName);
 
@@ -23,8 +24,9 @@ const std::map<int, ViewBuilder>& pageViewBuilders() {
 
 const std::map<QString, ViewBuilder>& windowViewBuilders() {
   static const std::map<QString, ViewBuilder> builders = {
-      {"Form3", buildOptionsView},      {"Form4", viWindowView("Form4")}, {"Form5", viWindowView("Form5")},
-      {"Form6", viWindowView("Form6")}, {"Form7", viWindowView("Form7")}, {"Form8", viWindowView("Form8")},
+      {"Form2", buildInfoView},         {"Form3", buildOptionsView},      {"Form4", viWindowView("Form4")},
+      {"Form5", viWindowView("Form5")}, {"Form6", viWindowView("Form6")}, {"Form7", viWindowView("Form7")},
+      {"Form8", viWindowView("Form8")},
   };
   return builders;
 }

@@ -45,6 +45,8 @@ void ScriptUi::errorReport(const QString& text) { printLine(out_, "error: " + es
 
 void ScriptUi::openHelp(int context) { printLine(out_, "help: " + QString::number(context)); }
 
+void ScriptUi::openUrl(const QString& url) { printLine(out_, "url: " + escapeForScript(url)); }
+
 ScriptInterpreter::ScriptInterpreter(Program& program, std::ostream& out) : program_(program), out_(out) {}
 
 Control* ScriptInterpreter::resolve(const QString& name, QString& reason) const {

@@ -16,13 +16,15 @@ namespace korvan {
 // Writes "\", CR, LF and TAB as "\\", "\r", "\n", "\t".
 QString escapeForScript(const QString& text);
 
-// Prints every message box, general error report and help request.
+// Prints every message box, general error report, help request and opened
+// address.
 class ScriptUi : public UiServices {
  public:
   explicit ScriptUi(std::ostream& out) : out_(out) {}
   void errorBox(const QString& text) override;
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
+  void openUrl(const QString& url) override;
 
  private:
   std::ostream& out_;

@@ -17,11 +17,13 @@ class RecordingUi : public UiServices {
   void errorBox(const QString& text) override { boxes << text; }
   void errorReport(const QString& text) override { reports << text; }
   void openHelp(int context) override { help << context; }
+  void openUrl(const QString& url) override { urls << url; }
   // Boxes and reports in the order they appeared.
   QStringList shown() const { return boxes + reports; }
   QStringList boxes;
   QStringList reports;
   QList<int> help;
+  QStringList urls;
 };
 
 class FailingUi : public UiServices {
@@ -29,6 +31,7 @@ class FailingUi : public UiServices {
   void errorBox(const QString& text) override { ADD_FAILURE() << "box: " << text.toStdString(); }
   void errorReport(const QString& text) override { ADD_FAILURE() << "error: " << text.toStdString(); }
   void openHelp(int) override {}
+  void openUrl(const QString&) override {}
 };
 
 }  // namespace korvan::testing

@@ -25,6 +25,7 @@ class LoggingUi : public korvan::UiServices {
   void errorBox(const QString& text) override { log_ << "box: " + text; }
   void errorReport(const QString& text) override { log_ << "error: " + text; }
   void openHelp(int) override {}
+  void openUrl(const QString&) override {}
 
  private:
   QStringList& log_;

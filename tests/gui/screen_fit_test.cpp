@@ -106,3 +106,34 @@ TEST(ScreenPlacing, FitsAndPlacesBeside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every page in a light and a dark palette, saved where KORVAN_SCREENSHOTS
+// says; on any screen every page stays inside it.
+TEST_F(ScreenFit, EveryPageInLightAndDarkStaysOnScreen) {
+  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  PageControl& tabs = program().mainWindow().pageControl("PageControl1");
+  for (const bool dark : {false, true}) {
+    std::unique_ptr<DarkPalette> theme = dark ? std::make_unique<DarkPalette>() : nullptr;
+    for (int i = 0; i < tabs.pages().size(); ++i) {
+      tabs.select(i);
+      QApplication::processEvents();
+      EXPECT_TRUE(onScreen(window.get())) << i;
+      screenshot(window.get(),
+                 QStringLiteral("page%1_%2_x%3").arg(i, 2, 10, QLatin1Char('0')).arg(dark ? "dark" : "light", scale));
+    }
+    program().form("Form6").show();
+    program().form("Form3").show();
+    QApplication::processEvents();
+    for (const char* name : {"Form3", "Form6"}) {
+      QWidget* w = topLevel(name);
+      ASSERT_NE(w, nullptr);
+      screenshot(w, QStringLiteral("%1_%2_x%3").arg(name, dark ? "dark" : "light", scale));
+    }
+    program().form("Form6").hide();
+    program().form("Form3").hide();
+  }
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "field_edit.h"
 #include "model.h"
 #include "picture_widget.h"
+#include "shortcuts.h"
 #include "widget_state.h"
 
 namespace korvan::gui {
@@ -67,12 +68,19 @@ QLabel* Binder::label(const QString& name) {
   watch(model, widget, [&model, widget, baseFont] {
     widget->setText(model.caption());
     applyCommon(model, widget);
-    QFont font = baseFont;
-    if (model.fontSize() > 0) font.setPointSize(model.fontSize());
+    // The view may have set a style of its own (bold, underlined); the
+    // model sets the size.
+    QFont font = widget->font();
+    if (model.fontSize() > 0)
+      font.setPointSize(model.fontSize());
+    else
+      font.setPointSizeF(baseFont.pointSizeF());
     widget->setFont(font);
-    QPalette pal = widget->palette();
+    // Only a colour of its own is set; the palette's text colour otherwise
+    // follows a change of the desktop's colours.
+    QPalette pal;
     const QColor colour = colourFromName(model.colour());
-    pal.setColor(QPalette::WindowText, colour.isValid() ? colour : QPalette().color(QPalette::WindowText));
+    if (colour.isValid()) pal.setColor(QPalette::WindowText, colour);
     widget->setPalette(pal);
   });
   return widget;
@@ -134,7 +142,7 @@ QPushButton* Binder::button(const QString& name) {
   QObject::connect(widget, &QPushButton::clicked, widget, [&model] { model.click(); });
   watch(model, widget, [&model, widget] {
     applyCommon(model, widget);
-    widget->setText(model.caption());
+    widget->setText(mnemonicText(model.caption(), widget));
   });
   return widget;
 }

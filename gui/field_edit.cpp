@@ -1,5 +1,6 @@
 #include "field_edit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,19 +22,46 @@ FieldEdit::FieldEdit(Edit& model, QWidget* parent) : QLineEdit(parent), model_(m
 
 void FieldEdit::refreshFromModel() {
   updating_ = true;
-  if (text() != model_.text()) setText(model_.text());
+  if (text() != model_.text()) {
+    setText(model_.text());
+    // A long result shows its leading digits, not its tail.
+    if (!hasFocus()) setCursorPosition(0);
+  }
   updating_ = false;
   setEnabled(model_.enabled());
   applyVisible(this, model_.visible());
   setReadOnly(model_.readOnly());
   setToolTip(model_.hint());
-  QPalette pal = palette();
+  applyColours();
+}
+
+void FieldEdit::applyColours() {
+  // Built from the surroundings' palette each time, so that a change of the
+  // desktop's colours reaches the roles set here too.
+  const QPalette surroundings = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+  QPalette pal;  // no role set: the rest follows the surroundings
   const QColor colour = colourFromName(model_.colour());
-  pal.setColor(QPalette::Text, colour.isValid() ? colour : QPalette().color(QPalette::Text));
+  if (colour.isValid()) pal.setColor(QPalette::Text, colour);
+  // Results read as results on every page: on the window's background.
+  if (isReadOnly())
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      pal.setColor(group, QPalette::Base, surroundings.color(group, QPalette::Window));
+  applyingColours_ = true;
   setPalette(pal);
+  applyingColours_ = false;
+}
+
+void FieldEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && !applyingColours_) applyColours();
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  // Alt with a letter is a mnemonic, found or not; it never types.
+  if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+    event->ignore();
+    return;
+  }
   QPointer<FieldEdit> self(this);
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     model_.pressEnter();

@@ -19,10 +19,14 @@ class FieldEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void applyColours();
+
   Edit& model_;
   bool updating_ = false;
+  bool applyingColours_ = false;
 };
 
 }  // namespace korvan::gui

@@ -3,21 +3,31 @@
 #include <QCloseEvent>
 
 #include "model.h"
+#include "screen_fit.h"
+#include "shortcuts.h"
 
 namespace korvan::gui {
 
 FormWindow::FormWindow(Form& model, QWidget* parent) : QWidget(parent, Qt::Window), model_(model) {
   setObjectName(model.name());
   setWindowTitle(model.caption());
-  if (model.width() > 0) move(model.left(), model.top());
+  if (model.width() > 0) move(clampedToScreen(this, QPoint(model.left(), model.top())));
 }
 
 void FormWindow::refreshFromModel() {
   updating_ = true;
   setWindowTitle(model_.caption());
-  if (pos() != QPoint(model_.left(), model_.top())) move(model_.left(), model_.top());
+  // The model may place a window off the screen (beside a main window at its
+  // edge); the window still opens where it can be seen.
+  if (model_.width() > 0) {
+    const QPoint wanted(model_.left(), model_.top());
+    limitToScreen(this, wanted);
+    const QPoint onScreen = clampedToScreen(this, wanted);
+    if (pos() != onScreen) move(onScreen);
+  }
   if (model_.shown()) {
     show();
+    keepOnScreen(this);
     raise();
     activateWindow();
   } else {
@@ -54,7 +64,8 @@ void FormWindow::reportGeometry() {
   updating_ = false;
 }
 
-WindowHost::WindowHost(Form& model, std::function<void(QWidget*)> build) : model_(model), build_(std::move(build)) {
+WindowHost::WindowHost(Form& model, std::function<void(QWidget*)> build, QWidget* anchor)
+    : model_(model), build_(std::move(build)), anchor_(anchor) {
   observer_ = model_.addObserver([this] { refresh(); });
 }
 
@@ -67,9 +78,16 @@ void WindowHost::refresh() {
   if (!window_) {
     if (!model_.shown()) return;
     window_ = new FormWindow(model_);
-    if (build_) build_(window_);
-    window_->adjustSize();
-    window_->setFixedSize(window_->sizeHint());
+    auto* content = new QWidget;
+    if (build_) build_(content);
+    window_->setFixedSize(embedScrolling(window_, content));
+    assignMnemonics(window_);
+    closeOnEscape(window_);
+    // A window the model does not place opens beside the main window.
+    if (model_.width() <= 0 && anchor_) {
+      limitToScreen(window_, anchor_->pos());
+      placeBeside(window_, anchor_);
+    }
   }
   window_->refreshFromModel();
 }

@@ -32,7 +32,8 @@ class FormWindow : public QWidget {
 // Keeps a secondary window's view: built when the model first shows it.
 class WindowHost {
  public:
-  WindowHost(Form& model, std::function<void(QWidget*)> build);
+  // `anchor`: the window beside which a window without a place opens.
+  WindowHost(Form& model, std::function<void(QWidget*)> build, QWidget* anchor = nullptr);
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -42,6 +43,7 @@ class WindowHost {
   void refresh();
   Form& model_;
   std::function<void(QWidget*)> build_;
+  QWidget* anchor_;
   FormWindow* window_ = nullptr;
   int observer_ = 0;
 };

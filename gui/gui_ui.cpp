@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include "help_window.h"
+#include "main_window.h"
+#include "screen_fit.h"
 
 namespace korvan::gui {
 
@@ -50,8 +52,19 @@ void GuiUi::errorReport(const QString& text) {
 }
 
 void GuiUi::openHelp(int context) {
-  if (!help_) help_ = std::make_unique<HelpWindow>();
-  if (help_->showTopic(context)) return;
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>();
+    // Beside the main window, which it would otherwise cover.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (dynamic_cast<MainWindow*>(window) && window->isVisible()) {
+        limitToScreen(help_.get(), window->pos());
+        placeBeside(help_.get(), window);
+      }
+  }
+  if (help_->showTopic(context)) {
+    keepOnScreen(help_.get());
+    return;
+  }
   QMessageBox box(QMessageBox::Information, QStringLiteral("Hilfe"),
                   QStringLiteral("Zum Hilfekontext %1 gibt es kein Hilfethema.").arg(context), QMessageBox::Ok,
                   QApplication::activeWindow());

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "shortcuts.h"
+
 namespace korvan::gui {
 
 namespace {
@@ -20,7 +22,7 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser) {
   // One look for every topic.
   browser_->document()->setDefaultStyleSheet(
       QStringLiteral("body { font-family: sans-serif; font-size: 10pt; }"
-                     "th { text-align: left; background-color: #e4e4e4; }"
+                     "th { text-align: left; }"
                      "code { font-family: monospace; }"));
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
@@ -39,6 +41,8 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser) {
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   resize(720, 720);
+  assignMnemonics(this);
+  closeOnEscape(this);
 }
 
 bool HelpWindow::hasTopic(int context) { return QFile::exists(topicPath(context)); }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -18,6 +19,8 @@
 #include "binder.h"
 #include "ok_icon.h"
 #include "program.h"
+#include "screen_fit.h"
+#include "shortcuts.h"
 #include "views.h"
 
 namespace korvan::gui {
@@ -46,6 +49,10 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
   buttons->addWidget(done);
   layout->addLayout(buttons);
   setFixedSize(kWindowSize);
+  mainMnemonics_ = assignMnemonics(this);
+  installTabKeys(this, [&tabs = program.mainWindow().pageControl("PageControl1")](int step) {
+    tabs.select((tabs.pageIndex() + step + tabs.pages().size()) % tabs.pages().size());
+  });
 
   // The main window sees F1 before any of its controls.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -57,9 +64,12 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
     const auto& builders = windowViewBuilders();
     const auto it = builders.find(form->name());
     ViewBuilder build = it == builders.end() ? ViewBuilder() : it->second;
-    hosts_.push_back(std::make_unique<WindowHost>(*form, [build, &program](QWidget* window) {
-      if (build) build(window, program);
-    }));
+    hosts_.push_back(std::make_unique<WindowHost>(
+        *form,
+        [build, &program](QWidget* window) {
+          if (build) build(window, program);
+        },
+        this));
   }
 
   Form& options = program.form("Form3");
@@ -113,7 +123,7 @@ QWidget* MainWindow::createPageSelector() {
   frame->setFrameShape(QFrame::StyledPanel);
   auto* frameLayout = new QVBoxLayout(frame);
   stack_ = new QStackedWidget;
-  frameLayout->addWidget(stack_);
+  frameLayout->addWidget(scrollingArea(stack_));
   for (int i = 0; i < tabs.pages().size(); ++i) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page%1").arg(i));
@@ -140,6 +150,7 @@ void MainWindow::ensurePageBuilt(int index) {
   const auto it = builders.find(index);
   if (it != builders.end()) {
     it->second(pages_[index], program_);
+    assignMnemonics(pages_[index], mainMnemonics_);
   } else {
     auto* layout = new QVBoxLayout(pages_[index]);
     auto* note = new QLabel(QStringLiteral("Diese Seite steht in dieser Version noch nicht zur Verfügung."));

@@ -40,6 +40,7 @@ class MainWindow : public FormWindow {
   std::vector<bool> built_;
   std::vector<std::unique_ptr<WindowHost>> hosts_;
   int stayOnTopObserver_ = 0;
+  QString mainMnemonics_;  // letters of the buttons below the pages
 };
 
 }  // namespace korvan::gui

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "palette_art.h"
+
 namespace korvan::gui {
 
 PictureWidget::PictureWidget(const QString& artwork, QSize size, QWidget* parent)
@@ -14,7 +16,7 @@ PictureWidget::PictureWidget(const QString& artwork, QSize size, QWidget* parent
 PictureWidget::~PictureWidget() = default;
 
 QSvgRenderer& PictureWidget::renderer() {
-  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(artwork_));
+  if (!renderer_) renderer_ = paletteArtRenderer(artwork_, palette());
   return *renderer_;
 }
 
@@ -33,6 +35,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   const QRectF target((width() - picture.width()) / 2.0, (height() - picture.height()) / 2.0, picture.width(),
                       picture.height());
   svg.render(&painter, target);
+}
+
+void PictureWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) renderer_.reset();  // drawn anew in the new colours
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

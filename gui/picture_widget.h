@@ -20,6 +20,7 @@ class PictureWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  public:
   std::function<void()> onClick;

@@ -30,8 +30,6 @@ QLabel* sign(const QString& text) {
 // Steps above the reference, the reference itself, steps below.
 QWidget* stepTable(Binder& b) {
   auto* box = new QWidget;
-  // The computed steps look like what they are: not for typing into.
-  box->setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(10);

@@ -17,7 +17,7 @@ namespace korvan::gui {
 namespace {
 
 constexpr int kFieldWidth = 120;
-const QSize kPictureSize(250, 140);
+const QSize kPictureSize(250, 120);
 
 struct HalfLayout {
   QString caption;
@@ -58,8 +58,16 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
   column->addWidget(b.radioGroup(name("RG", "Schaltung"), 3));
 
   // One picture is visible at a time; source and load beside it.
+  // The three drawings share one place, so that choosing another circuit
+  // moves nothing beside it.
   auto* circuit = new QHBoxLayout;
-  for (const char* picture : {"LC", "RLC", "RLCR"}) circuit->addWidget(b.picture(name("I", picture), kPictureSize));
+  auto* drawings = new QWidget;
+  drawings->setFixedSize(kPictureSize);
+  auto* drawingStack = new QGridLayout(drawings);
+  drawingStack->setContentsMargins(0, 0, 0, 0);
+  for (const char* picture : {"LC", "RLC", "RLCR"})
+    drawingStack->addWidget(b.picture(name("I", picture), kPictureSize), 0, 0);
+  circuit->addWidget(drawings);
   auto* sourceAndLoad = new QGridLayout;
   sourceAndLoad->setVerticalSpacing(8);
   sourceAndLoad->addWidget(b.label(name("L", "Rs")), 0, 0);
@@ -98,8 +106,8 @@ void buildPageView<LcPage>(QWidget* container, Program& program) {
 
   auto* frame = new QGroupBox(QStringLiteral(" LC - Schwingkreis (Resonanzfall) "));
   auto* halves = new QHBoxLayout(frame);
-  halves->addWidget(buildHalf(b, {QStringLiteral(" Reihenkreis "), "R", "Label23", "Label64"}));
-  halves->addWidget(buildHalf(b, {QStringLiteral(" Parallelkreis "), "P", "Label108", "Label39"}));
+  halves->addWidget(buildHalf(b, {QStringLiteral(" Reihenkreis "), "R", "Label23", "Label64"}), 1);
+  halves->addWidget(buildHalf(b, {QStringLiteral(" Parallelkreis "), "P", "Label108", "Label39"}), 1);
   page->addWidget(frame);
 
   Binder::addPageFooter(page, QStringLiteral("Berechnung nach Drücken der Enter-Taste"));

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "binder.h"
+#include "model.h"
 #include "program.h"
 #include "vi_windows.h"
 
@@ -76,7 +78,16 @@ void buildViWindowView(QWidget* container, Program& program, const QString& form
 
   auto* footer = new QHBoxLayout;
   QLabel* help = b.label(kind.helpLabel);
-  help->setStyleSheet(QStringLiteral("color: #1d4f9a; text-decoration: underline;"));
+  // A link in the palette's link colour, which follows a change of palette.
+  help->setForegroundRole(QPalette::Link);
+  QFont linkFont = help->font();
+  linkFont.setUnderline(true);
+  help->setFont(linkFont);
+  // F1 in this window asks for this window's topic, as its help label does.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), container);
+  f1->setContext(Qt::WindowShortcut);
+  Label& helpModel = program.form(formName).label(kind.helpLabel);
+  QObject::connect(f1, &QShortcut::activated, container, [&helpModel] { helpModel.click(); });
   footer->addWidget(help);
   footer->addStretch(1);
   QPushButton* close = b.button(kind.closeButton);

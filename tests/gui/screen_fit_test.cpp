@@ -1,0 +1,139 @@
+// Run once per screen and scale factor (see tests/CMakeLists.txt).
+
+#include "screen_fit.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+
+#include "desktop_support.h"
+#include "gui_fixture.h"
+#include "gui_ui.h"
+#include "help_window.h"
+
+using namespace korvan;
+using namespace korvan::gui;
+using namespace korvan::gui::testing;
+
+namespace {
+
+class ScreenFit : public GuiFixture {
+ protected:
+  static QWidget* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == name) return w;
+    return nullptr;
+  }
+  static QString describe(const QWidget* w) {
+    QString text;
+    QDebug(&text) << w->objectName() << w->frameGeometry() << "on" << w->screen()->availableGeometry() << "scale"
+                  << qgetenv("QT_SCALE_FACTOR");
+    return text;
+  }
+};
+
+TEST_F(ScreenFit, MainWindowAndEveryPageFit) {
+  QApplication::processEvents();
+  EXPECT_TRUE(onScreen(window.get())) << describe(window.get()).toStdString();
+  PageControl& tabs = program().mainWindow().pageControl("PageControl1");
+  for (int i = 0; i < tabs.pages().size(); ++i) {
+    tabs.select(i);
+    QApplication::processEvents();
+    // A page never gets less than it needs: where the window is too small,
+    // the page area scrolls instead.
+    QWidget* page = window->pageContainer(i);
+    EXPECT_GE(page->width(), page->minimumSizeHint().width()) << i;
+    EXPECT_GE(page->height(), page->minimumSizeHint().height()) << i;
+  }
+}
+
+TEST_F(ScreenFit, SecondaryWindowsFitWhereverTheModelPutsThem) {
+  Form& options = program().form("Form3");
+  options.show();
+  QApplication::processEvents();
+  ASSERT_NE(topLevel("Form3"), nullptr);
+  EXPECT_TRUE(onScreen(topLevel("Form3"))) << describe(topLevel("Form3")).toStdString();
+  options.hide();
+  // Left of, over and right of the main window, the main window at the
+  // screen's corners.
+  const QRect area = window->screen()->availableGeometry();
+  for (const QPoint corner : {area.topLeft(), QPoint(area.right() - 100, area.bottom() - 100)}) {
+    program().mainWindow().moveTo(corner.x(), corner.y());
+    for (int position = 0; position < 3; ++position) {
+      options.radioGroup("UI_Position").select(position);
+      for (const char* name : {"Form4", "Form5", "Form6", "Form7", "Form8"}) {
+        program().form(name).show();
+        QApplication::processEvents();
+        QWidget* w = topLevel(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(onScreen(w)) << describe(w).toStdString();
+        program().form(name).hide();
+      }
+    }
+    EXPECT_TRUE(onScreen(window.get())) << describe(window.get()).toStdString();
+  }
+}
+
+TEST_F(ScreenFit, HelpWindowFitsBesideTheMainWindow) {
+  GuiUi ui;
+  ui.openHelp(80);
+  QApplication::processEvents();
+  HelpWindow* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* candidate = dynamic_cast<HelpWindow*>(w); candidate && candidate->isVisible()) help = candidate;
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(onScreen(help)) << describe(help).toStdString();
+  // Beside it where there is room, never over most of it.
+  const QRect main = window->frameGeometry();
+  const QRect area = window->screen()->availableGeometry();
+  const bool room = area.right() - main.right() >= help->frameGeometry().width() ||
+                    main.left() - area.left() >= help->frameGeometry().width();
+  if (room) {
+    EXPECT_FALSE(help->frameGeometry().intersects(main));
+  }
+}
+
+// The placing itself, on made-up screens.
+TEST(ScreenPlacing, FitsAndPlacesBeside) {
+  const QRect screen(0, 0, 1366, 768);
+  EXPECT_EQ(fittedInto(QRect(100, 80, 940, 660), screen), QRect(100, 80, 940, 660));
+  EXPECT_EQ(fittedInto(QRect(1000, 500, 940, 660), screen), QRect(426, 108, 940, 660));
+  EXPECT_EQ(fittedInto(QRect(-50, -20, 2000, 1000), screen), screen);
+  EXPECT_EQ(fittedInto(QRect(2000, 0, 100, 100), QRect(1920, 0, 1920, 1080)), QRect(2000, 0, 100, 100));
+  // Right of the anchor, else left, else as far right as it goes.
+  EXPECT_EQ(besideRect(QRect(100, 80, 600, 400), QSize(300, 300), screen), QPoint(710, 80));
+  EXPECT_EQ(besideRect(QRect(700, 80, 600, 400), QSize(300, 300), screen), QPoint(390, 80));
+  EXPECT_EQ(besideRect(QRect(100, 80, 940, 660), QSize(400, 700), screen), QPoint(966, 68));
+}
+
+}  // namespace
+
+namespace {
+
+// Every page in a light and a dark palette, saved where KORVAN_SCREENSHOTS
+// says; on any screen every page stays inside it.
+TEST_F(ScreenFit, EveryPageInLightAndDarkStaysOnScreen) {
+  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  PageControl& tabs = program().mainWindow().pageControl("PageControl1");
+  for (const bool dark : {false, true}) {
+    std::unique_ptr<DarkPalette> theme = dark ? std::make_unique<DarkPalette>() : nullptr;
+    for (int i = 0; i < tabs.pages().size(); ++i) {
+      tabs.select(i);
+      QApplication::processEvents();
+      EXPECT_TRUE(onScreen(window.get())) << i;
+      screenshot(window.get(),
+                 QStringLiteral("page%1_%2_x%3").arg(i, 2, 10, QLatin1Char('0')).arg(dark ? "dark" : "light", scale));
+    }
+    program().form("Form6").show();
+    program().form("Form3").show();
+    QApplication::processEvents();
+    for (const char* name : {"Form3", "Form6"}) {
+      QWidget* w = topLevel(name);
+      ASSERT_NE(w, nullptr);
+      screenshot(w, QStringLiteral("%1_%2_x%3").arg(name, dark ? "dark" : "light", scale));
+    }
+    program().form("Form6").hide();
+    program().form("Form3").hide();
+  }
+}
+
+}  // namespace

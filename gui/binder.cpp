@@ -151,8 +151,7 @@ QPlainTextEdit* Binder::memo(const QString& name) {
     const QString text = model.lines().join(QLatin1Char('\n'));
     if (widget->toPlainText() != text) widget->setPlainText(text);
     if (model.tabStop() > 0) {
-      // A horizontal dialog unit is a quarter of the font's average character
-      // width.
+      // A horizontal dialog unit is a quarter of the font's average character width.
       const qreal unit = widget->fontMetrics().averageCharWidth() / 4.0;
       widget->setTabStopDistance(unit * model.tabStop());
     }
@@ -165,25 +164,12 @@ QTabWidget* Binder::pageControl(const QString& name, const QList<QWidget*>& page
   auto* widget = new QTabWidget;
   widget->setObjectName(name);
   for (int i = 0; i < pages.size() && i < model.pages().size(); ++i) widget->addTab(pages[i], model.pages()[i]);
-  bindPageControl(model, widget);
-  return widget;
-}
-
-QTabWidget* Binder::pageControlIn(QWidget* parent, const QString& name) {
-  PageControl& model = form_.pageControl(name);
-  auto* widget = new QTabWidget(parent);
-  widget->setObjectName(name);
-  for (const QString& caption : model.pages()) widget->addTab(new QWidget(widget), caption);
-  bindPageControl(model, widget);
-  return widget;
-}
-
-void Binder::bindPageControl(PageControl& model, QTabWidget* widget) {
   QObject::connect(widget, &QTabWidget::currentChanged, widget, [&model](int index) { model.select(index); });
   watch(model, widget, [&model, widget] {
     applyCommon(model, widget);
     if (widget->currentIndex() != model.pageIndex()) widget->setCurrentIndex(model.pageIndex());
   });
+  return widget;
 }
 
 QLabel* Binder::text(const QString& text) { return new QLabel(text); }

@@ -22,7 +22,6 @@
 namespace korvan {
 class Control;
 class Form;
-class PageControl;
 }  // namespace korvan
 
 namespace korvan::gui {
@@ -42,10 +41,6 @@ class Binder {
   QPlainTextEdit* memo(const QString& name);
   // A tab widget bound to a page control; pages[i] becomes tab i.
   QTabWidget* pageControl(const QString& name, const QList<QWidget*>& pages);
-  // A tab widget bound to a page control, made inside `parent` with an empty
-  // page per tab for the caller to fill in place: a finished page added to
-  // the tab widget would have fonts and style passed down its tree again.
-  QTabWidget* pageControlIn(QWidget* parent, const QString& name);
 
   // A fixed text of the page (no control behind it).
   static QLabel* text(const QString& text);
@@ -56,7 +51,6 @@ class Binder {
   static void addPageFooter(QBoxLayout* page, const QString& note);
 
  private:
-  static void bindPageControl(PageControl& model, QTabWidget* widget);
   Form& form_;
 };
 

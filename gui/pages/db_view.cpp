@@ -93,9 +93,10 @@ QPlainTextEdit* signNote() {
   return note;
 }
 
-void buildSubPage(QWidget* page, Binder& b, const DbRatioSubPage& sub, const SubPageTexts& texts) {
+QWidget* subPage(Binder& b, const DbRatioSubPage& sub, const SubPageTexts& texts) {
+  auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  auto* group = new QGroupBox(texts.caption, page);
+  auto* group = new QGroupBox(texts.caption);
   auto* row = new QHBoxLayout(group);
   row->setContentsMargins(16, 18, 16, 16);
   row->setSpacing(12);
@@ -110,6 +111,7 @@ void buildSubPage(QWidget* page, Binder& b, const DbRatioSubPage& sub, const Sub
   layout->addSpacing(4);
   layout->addWidget(signNote());
   layout->addStretch(1);
+  return page;
 }
 
 }  // namespace
@@ -118,14 +120,13 @@ template <>
 void buildPageView<DbPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* layout = new QVBoxLayout(container);
-  QTabWidget* tabs = b.pageControlIn(container, QStringLiteral("PageControl2"));
-  layout->addWidget(tabs);
-  buildSubPage(tabs->widget(0), b, DbPage::kPower,
-               {QStringLiteral(" leistungsproportional   dB - Faktor "), QStringLiteral("Eingangs-\nleistung Pin"),
-                QStringLiteral("Ausgangs-\nleistung Pout")});
-  buildSubPage(tabs->widget(1), b, DbPage::kVoltage,
-               {QStringLiteral(" spannungsproportional  dB - Faktor "), QStringLiteral("Eingangs-\nspannung Uin"),
-                QStringLiteral("Ausgangs-\nspannung Uout")});
+  QWidget* power = subPage(b, DbPage::kPower,
+                           {QStringLiteral(" leistungsproportional   dB - Faktor "),
+                            QStringLiteral("Eingangs-\nleistung Pin"), QStringLiteral("Ausgangs-\nleistung Pout")});
+  QWidget* voltage = subPage(b, DbPage::kVoltage,
+                             {QStringLiteral(" spannungsproportional  dB - Faktor "),
+                              QStringLiteral("Eingangs-\nspannung Uin"), QStringLiteral("Ausgangs-\nspannung Uout")});
+  layout->addWidget(b.pageControl("PageControl2", {power, voltage}));
 }
 
 }  // namespace korvan::gui

@@ -24,5 +24,5 @@ sleep "$idle"
 kill -TERM $client
 wait $client || true
 mv "$out.$client" "$out"
-# Forked helpers (D-Bus autolaunch) report too: only the program's own count.
-grep -o "==$client== Collected : [0-9]*" "$out.log" | awk '{print $4}'
+# Forked helpers (D-Bus autolaunch) write profiles of their own, left aside.
+awk '/^totals:/ {print $2}' "$out"

@@ -8,12 +8,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QToolButton>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include "binder.h"
@@ -28,6 +30,80 @@ namespace korvan::gui {
 namespace {
 constexpr int kTabsPerRow = 5;
 constexpr QSize kWindowSize(940, 660);
+
+// A page tab: a rounded-top box in the palette's colours, the chosen one in
+// the base colour with bold text. Painted here rather than by a style sheet,
+// which would put the strip under the style-sheet style: slow to set up at
+// every start for fifteen buttons.
+class PageTabButton : public QAbstractButton {
+ public:
+  explicit PageTabButton(const QString& text) {
+    setText(text);
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics = fontMetrics();
+    const QSize textSize = metrics.size(Qt::TextShowMnemonic, text());
+    // A space either side and three pixels of slack, as the style-sheet tabs had.
+    return {textSize.width() + 2 * metrics.horizontalAdvance(u' ') + kSlack + 2 * (kPaddingX + kBorder),
+            textSize.height() + kSlack + 2 * (kPaddingY + kBorder)};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor fill = palette().color(isChecked()                   ? QPalette::Base
+                                        : underMouse() && isEnabled() ? QPalette::Light
+                                                                      : QPalette::Button);
+    const QColor border = palette().color(QPalette::Mid);
+    const int w = width();
+    const int h = height();
+    const int corner = int(kRadius);
+
+    // Only the rounded corners are smoothed: smoothing the whole box costs
+    // more than the rest of the tab.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal right = w - 0.5;
+    QPainterPath top;
+    top.moveTo(0.5, kRadius + 0.5);
+    top.arcTo(0.5, 0.5, 2 * kRadius, 2 * kRadius, 180, -90);
+    top.lineTo(right - kRadius, 0.5);
+    top.arcTo(right - 2 * kRadius, 0.5, 2 * kRadius, 2 * kRadius, 90, -90);
+    painter.fillPath(top, fill);
+    painter.strokePath(top, QPen(border, 1));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(1, corner, w - 2, h - corner - 1, fill);
+    painter.fillRect(0, corner, 1, h - corner, border);
+    painter.fillRect(w - 1, corner, 1, h - corner, border);
+    painter.fillRect(0, h - 1, w, 1, border);
+
+    QFont textFont = font();
+    textFont.setBold(isChecked());
+    const QFontMetricsF metrics(textFont);
+    painter.setFont(textFont);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(
+        QPointF((w - metrics.horizontalAdvance(text())) / 2, (h - metrics.height()) / 2 + metrics.ascent()), text());
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(3, 3, -3, -3);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+  }
+
+ private:
+  static constexpr int kBorder = 1;
+  static constexpr int kPaddingX = 6;
+  static constexpr int kPaddingY = 3;
+  static constexpr int kSlack = 3;
+  static constexpr qreal kRadius = 4;
+};
 }  // namespace
 
 MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), program_(program) {
@@ -94,9 +170,7 @@ QWidget* MainWindow::createPageSelector() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  // The fifteen tabs in three rows, as the pages do not fit one row. The
-  // style sheet stays on this strip: on the box it would put every control of
-  // every page under the slower style-sheet style.
+  // The fifteen tabs in three rows, as the pages do not fit one row.
   auto* strip = new QWidget;
   strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* grid = new QGridLayout(strip);
@@ -104,20 +178,12 @@ QWidget* MainWindow::createPageSelector() {
   grid->setSpacing(2);
   tabButtons_ = new QButtonGroup(box);
   for (int i = 0; i < tabs.pages().size(); ++i) {
-    auto* button = new QToolButton;
-    button->setText(tabs.pages()[i]);
-    button->setCheckable(true);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* button = new PageTabButton(tabs.pages()[i]);
     button->setObjectName(QStringLiteral("tab%1").arg(i));
     tabButtons_->addButton(button, i);
     grid->addWidget(button, i / kTabsPerRow, i % kTabsPerRow);
   }
   layout->addWidget(strip);
-  strip->setStyleSheet(
-      QStringLiteral("QToolButton { border: 1px solid palette(mid); border-top-left-radius: 4px;"
-                     " border-top-right-radius: 4px; background: palette(button); padding: 3px 6px; }"
-                     "QToolButton:hover { background: palette(light); }"
-                     "QToolButton:checked { background: palette(base); font-weight: bold; }"));
 
   auto* frame = new QFrame;
   frame->setFrameShape(QFrame::StyledPanel);
@@ -167,7 +233,8 @@ void MainWindow::applyStayOnTop() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Hints of the main window's controls only when "Kurzhinweise anzeigen" is on.
+  // Hints of the main window's controls only when "Kurzhinweise anzeigen" is
+  // on.
   if (event->type() == QEvent::ToolTip) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this && !program_.form("Form3").checkBox("CBKurzhinweise").checked()) return true;

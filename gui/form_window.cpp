@@ -81,6 +81,9 @@ void WindowHost::refresh() {
     auto* content = new QWidget;
     if (build_) build_(content);
     window_->setFixedSize(embedScrolling(window_, content));
+    // A window of fixed size offers no maximise button.
+    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
     assignMnemonics(window_);
     closeOnEscape(window_);
     // A window the model does not place opens beside the main window.

@@ -61,8 +61,6 @@ QFrame* namePanel(Binder& b) {
 void buildInfoView(QWidget* container, Program& program) {
   Form& dialog = program.form("Form2");
   Binder b(dialog);
-  container->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(container);
   layout->addWidget(namePanel(b));
 

@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_program.h"
 #include "lnetz_page.h"
-#include "program.h"
-#include "silent_ui.h"
 
 namespace {
 
@@ -12,18 +11,15 @@ using namespace korvan;
 // from their texts, both solutions designed and analysed, six result texts,
 // the 13-line listing and the pictures written through the model.
 void BM_LNetzBerechnung(benchmark::State& state) {
-  SilentUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = "/tmp";
-  Program program(ui, setup);
-  program.start();
+  BenchProgram bench;
+  Program& program = bench.program();
   Form& main = program.mainWindow();
-  main.edit("L_E_F").setText("10,000 MHz");
-  main.edit("L_E_Z1").setText("470,000 Ω ");
-  main.edit("L_E_Z1j").setText(" -100,000 Ω ");
-  main.edit("L_E_Z2").setText("50,000 Ω ");
-  main.edit("L_E_Z2j").setText(" 20,000 Ω ");
-  main.edit("L_E_QL").setText("100,000 ");
+  setTexts(main, {{"L_E_F", "10,000 MHz"},
+                  {"L_E_Z1", "470,000 Ω "},
+                  {"L_E_Z1j", " -100,000 Ω "},
+                  {"L_E_Z2", "50,000 Ω "},
+                  {"L_E_Z2j", " 20,000 Ω "},
+                  {"L_E_QL", "100,000 "}});
   program.form("Form6").edit("L_E_P").setText("60,000 dBm");
   main.radioGroup("L_RG_unsym").setItemIndex(static_cast<int>(state.range(0)));
   LNetzPage& page = program.page<LNetzPage>();

@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "program.h"
+#include "bench_program.h"
 #include "rlc_page.h"
-#include "silent_ui.h"
 
 namespace {
 
@@ -12,20 +11,17 @@ using namespace korvan;
 // texts, the network solved, 23 result texts, the sign caption and the
 // phase texts written through the model. Arg: the display (0 Widst., 1 Leitw.).
 void BM_RlcRBerechnung(benchmark::State& state) {
-  SilentUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = "/tmp";
-  Program program(ui, setup);
-  program.start();
+  BenchProgram bench;
+  Program& program = bench.program();
   Form& main = program.mainWindow();
   main.radioGroup("RLC_RG_R_Schaltung").setItemIndex(0);
   main.radioGroup("RLC_RG_R_Auswahl").setItemIndex(0);
   main.radioGroup("RLC_RG_R_Display").setItemIndex(static_cast<int>(state.range(0)));
-  main.edit("RLC_E_R_F").setText("1,000 kHz");
-  main.edit("RLC_E_R_R").setText("100,000 Ω");
-  main.edit("RLC_E_R_L").setText("10,000 mH");
-  main.edit("RLC_E_R_C").setText("1,000 µF");
-  main.edit("RLC_E_R_I").setText("10,000 mA");
+  setTexts(main, {{"RLC_E_R_F", "1,000 kHz"},
+                  {"RLC_E_R_R", "100,000 Ω"},
+                  {"RLC_E_R_L", "10,000 mH"},
+                  {"RLC_E_R_C", "1,000 µF"},
+                  {"RLC_E_R_I", "10,000 mA"}});
   RlcPage& page = program.page<RlcPage>();
   for (auto _ : state) {
     page.RLC_R_Berechnung();

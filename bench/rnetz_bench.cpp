@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "program.h"
+#include "bench_program.h"
 #include "rnetz_page.h"
-#include "silent_ui.h"
 
 namespace {
 
@@ -13,15 +12,10 @@ using namespace korvan;
 // eight result texts, the 19-line listing and the pictures written through
 // the model.
 void BM_RNetzBerechnung(benchmark::State& state) {
-  SilentUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = "/tmp";
-  Program program(ui, setup);
-  program.start();
+  BenchProgram bench;
+  Program& program = bench.program();
   Form& main = program.mainWindow();
-  main.edit("R_E_Z1").setText("100,000 Ω");
-  main.edit("R_E_Z2").setText("50,000 Ω");
-  main.edit("R_E_D").setText("12,000 dB");
+  setTexts(main, {{"R_E_Z1", "100,000 Ω"}, {"R_E_Z2", "50,000 Ω"}, {"R_E_D", "12,000 dB"}});
   program.form("Form5").edit("R_E_P").setText("30,000 dBm");
   program.form("Form5").radioGroup("R_RG_UsUeff").setItemIndex(0);
   main.radioGroup("R_RG_LNetz").setItemIndex(1);

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "program.h"
-#include "silent_ui.h"
+#include "bench_program.h"
 #include "tnetz_page.h"
 
 namespace {
@@ -13,18 +12,15 @@ using namespace korvan;
 // analysed, the quality, bandwidth, caption and eight result texts, the
 // 15-line listing and the pictures written through the model.
 void BM_TNetzBerechnung(benchmark::State& state) {
-  SilentUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = "/tmp";
-  Program program(ui, setup);
-  program.start();
+  BenchProgram bench;
+  Program& program = bench.program();
   Form& main = program.mainWindow();
-  main.edit("T_E_F").setText("10,000 MHz");
-  main.edit("T_E_Z1").setText("1,000 kΩ ");
-  main.edit("T_E_Z1j").setText(" -300,000 Ω ");
-  main.edit("T_E_Z2").setText("50,000 Ω ");
-  main.edit("T_E_Z2j").setText(" 20,000 Ω ");
-  main.edit("T_E_QL").setText("100,000 ");
+  setTexts(main, {{"T_E_F", "10,000 MHz"},
+                  {"T_E_Z1", "1,000 kΩ "},
+                  {"T_E_Z1j", " -300,000 Ω "},
+                  {"T_E_Z2", "50,000 Ω "},
+                  {"T_E_Z2j", " 20,000 Ω "},
+                  {"T_E_QL", "100,000 "}});
   program.form("Form8").edit("T_E_P").setText("60,000 dBm");
   main.radioGroup("T_RG_unsym").setItemIndex(static_cast<int>(state.range(0)));
   TNetzPage& page = program.page<TNetzPage>();

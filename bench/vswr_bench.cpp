@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "program.h"
-#include "silent_ui.h"
+#include "bench_program.h"
 #include "vswr_page.h"
 
 namespace {
@@ -12,16 +11,12 @@ using namespace korvan;
 // mismatch derived from the entered field, fourteen texts written through
 // the model.
 void BM_VswrBerechnung(benchmark::State& state) {
-  SilentUi ui;
-  ProgramSetup setup;
-  setup.settingsFolder = "/tmp";
-  Program program(ui, setup);
-  program.start();
+  BenchProgram bench;
+  Program& program = bench.program();
   Form& main = program.mainWindow();
-  main.edit("VSWR_E_Pv").setText("10,000 W");
-  main.edit("VSWR_E_Z1").setText("50,000 \u2126");
-  main.edit("VSWR_E_SWR").setText("1,500");
-  main.edit("VSWR_E_RL").setText("6,000 dB");
+  setTexts(
+      main,
+      {{"VSWR_E_Pv", "10,000 W"}, {"VSWR_E_Z1", "50,000 \u2126"}, {"VSWR_E_SWR", "1,500"}, {"VSWR_E_RL", "6,000 dB"}});
   const auto entered = static_cast<VswrEingabe>(state.range(0));
   VswrPage& page = program.page<VswrPage>();
   for (auto _ : state) {

@@ -143,33 +143,24 @@ QStringList listingBlock(Solution solution, bool balanced, const lnetz::Matching
   const bool highPass = solution == Solution::HighPass;
   // Each half of a balanced series element carries the whole current, half
   // the voltage and half the loss, whatever its kind.
-  const double f = balanced ? 0.5 : 1.0;
-  const double g = balanced ? 0.5 : 1.0;
+  const double half = balanced ? 0.5 : 1.0;
   // The low-pass block with the series element on the Z1 side writes these
   // two units without the blank.
   const bool plainUnits = !highPass && !m.shuntOnZ1Side;
-  const auto cell = [&](double value, const QString& unit, UnitSpacing spacing = UnitSpacing::Display) {
-    return network::cellText(value, unit, display, spacing);
-  };
   const UnitSpacing balancedVoltage = balanced && !plainUnits ? UnitSpacing::BlankInPrefixView : UnitSpacing::Display;
 
   const std::size_t shuntIndex = m.shuntOnZ1Side ? 0 : 1;
-  const network::ElementLoad& shunt = analysis.elements[shuntIndex];
-  const network::ElementLoad& series = analysis.elements[1 - shuntIndex];
-  const QString shuntRow = network::elementRow("    Xp -", cell(shunt.U * Us, "V"), cell(shunt.I * Us, "A"),
-                                               highPass ? cell(shunt.P, "W") : network::kNoLoss);
-  const QString seriesRow =
-      network::elementRow("    Xs -", cell(series.U * Us * f, "V", balancedVoltage), cell(series.I * Us, "A"),
-                          highPass ? network::kNoLoss : cell(series.P * g, "W"));
-  QStringList lines;
-  lines << network::headerLine(highPass ? " Hochpass" : " Tiefpass");
-  lines << network::ruleLine(1, !highPass && m.shuntOnZ1Side ? 51 : 52);
+  const QString shuntRow =
+      network::loadRow("    Xp -", analysis.elements[shuntIndex], Us, 1.0, highPass, display, UnitSpacing::Display);
+  const QString seriesRow = network::loadRow("    Xs -", analysis.elements[1 - shuntIndex], Us, half, !highPass,
+                                             display, UnitSpacing::Display, balancedVoltage);
+  QStringList lines =
+      network::blockHead(highPass ? " Hochpass" : " Tiefpass", 1, !highPass && m.shuntOnZ1Side ? 51 : 52);
   lines << (m.shuntOnZ1Side ? shuntRow : seriesRow);
   lines << (m.shuntOnZ1Side ? seriesRow : shuntRow);
-  lines << QString();
-  lines << network::availablePowerLine(
-      cell(analysis.loadPower, "W", plainUnits ? UnitSpacing::Display : UnitSpacing::BlankInPrefixView));
-  if (highPass) lines << QString();
+  lines << network::powerFooter(network::cellText(analysis.loadPower, "W", display,
+                                                  plainUnits ? UnitSpacing::Display : UnitSpacing::BlankInPrefixView),
+                                highPass);
   return lines;
 }
 

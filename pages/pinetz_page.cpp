@@ -141,11 +141,6 @@ constexpr int kEnteredItem = 1;
 const QString kNoLowerLimit = QStringLiteral("-1.8e308");
 const QString kNoUpperLimit = QStringLiteral("1.8e308");
 
-// A cell of the listing: the unit follows the number directly in every view.
-QString cell(double value, const QString& unit, const Display& display) {
-  return network::cellText(value, unit, display, network::UnitSpacing::Attached);
-}
-
 enum class Solution { HighPass, LowPass };
 
 // The listing block of one solution. Each half of a balanced series element
@@ -154,22 +149,9 @@ QStringList listingBlock(Solution solution, bool balanced, const network::Ladder
                          const Display& display) {
   const bool highPass = solution == Solution::HighPass;
   const double half = balanced ? 0.5 : 1.0;
-  const network::ElementLoad& shunt1 = analysis.elements[0];
-  const network::ElementLoad& series = analysis.elements[1];
-  const network::ElementLoad& shunt2 = analysis.elements[2];
-  QStringList lines;
-  lines << network::headerLine(highPass ? "   Hochpass" : "   Tiefpass");
-  lines << network::ruleLine(3, 51);
-  lines << network::elementRow("    Xp1 -", cell(shunt1.U * Us, "V", display), cell(shunt1.I * Us, "A", display),
-                               highPass ? cell(shunt1.P, "W", display) : network::kNoLoss);
-  lines << network::elementRow("    Xs -", cell(series.U * Us * half, "V", display), cell(series.I * Us, "A", display),
-                               highPass ? network::kNoLoss : cell(series.P * half, "W", display));
-  lines << network::elementRow("    Xp2 -", cell(shunt2.U * Us, "V", display), cell(shunt2.I * Us, "A", display),
-                               highPass ? cell(shunt2.P, "W", display) : network::kNoLoss);
-  lines << QString();
-  lines << network::availablePowerLine(displayText(analysis.loadPower, "W", display));
-  if (highPass) lines << QString();
-  return lines;
+  return network::threeElementBlock(
+      highPass, {{{"    Xp1 -", 1.0, highPass}, {"    Xs -", half, !highPass}, {"    Xp2 -", 1.0, highPass}}}, analysis,
+      Us, display);
 }
 
 QString unitOf(const pinetz::ShuntElement& element) { return element.capacitor ? "F" : "H"; }

@@ -151,7 +151,7 @@ struct ListingRow {
 
 QStringList listingSection(const QString& name, std::initializer_list<ListingRow> rows, double Us,
                            const Display& display) {
-  QStringList lines{network::headerLine(name), network::ruleLine(1, 52)};
+  QStringList lines = network::blockHead(name, 1, 52);
   for (const ListingRow& row : rows) {
     // Each half carries the whole current and half the voltage.
     const double U = row.halved ? row.load.U / 2.0 : row.load.U;

@@ -138,12 +138,6 @@ const QStringList kPictures = {
 
 enum class Solution { HighPass, LowPass };
 
-// The listing writes its voltages, currents and losses with the unit letter
-// right after the number in every view.
-QString cell(double value, const QString& unit, const Display& display) {
-  return network::cellText(value, unit, display, network::UnitSpacing::Attached);
-}
-
 // The listing block of one solution, arm 1, shunt, arm 2 from Z1 to Z2.
 QStringList listingBlock(Solution solution, bool balanced, bool qualityAtZ2, const std::array<tnetz::Arm, 2>& arms,
                          const network::LadderAnalysis& analysis, double Us, const Display& display) {
@@ -151,24 +145,12 @@ QStringList listingBlock(Solution solution, bool balanced, bool qualityAtZ2, con
   // Each half of a balanced arm carries the whole current, half the voltage
   // and half the loss.
   const double half = balanced ? 0.5 : 1.0;
-  const auto armRow = [&](const QString& label, const tnetz::Arm& arm, const network::ElementLoad& load) {
-    return network::elementRow(
-        label, cell(load.U * Us * half, "V", display), cell(load.I * Us, "A", display),
-        arm.kind == tnetz::Kind::Inductor ? cell(load.P * half, "W", display) : network::kNoLoss);
-  };
-  const network::ElementLoad& shunt = analysis.elements[1];
-  QStringList lines;
-  lines << network::headerLine(highPass ? "   Hochpass" : "   Tiefpass");
-  lines << network::ruleLine(3, 51);
-  lines << armRow("    Xs1 -", arms[0], analysis.elements[0]);
-  lines << network::elementRow(highPass && qualityAtZ2 ? "    Xp  -" : "    Xp -", cell(shunt.U * Us, "V", display),
-                               cell(shunt.I * Us, "A", display),
-                               highPass ? cell(shunt.P, "W", display) : network::kNoLoss);
-  lines << armRow("    Xs2 -", arms[1], analysis.elements[2]);
-  lines << QString();
-  lines << network::availablePowerLine(displayText(analysis.loadPower, "W", display));
-  if (highPass) lines << QString();
-  return lines;
+  const auto lossy = [](const tnetz::Arm& arm) { return arm.kind == tnetz::Kind::Inductor; };
+  return network::threeElementBlock(highPass,
+                                    {{{"    Xs1 -", half, lossy(arms[0])},
+                                      {highPass && qualityAtZ2 ? "    Xp  -" : "    Xp -", 1.0, highPass},
+                                      {"    Xs2 -", half, lossy(arms[1])}}},
+                                    analysis, Us, display);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "options.h"
 #include "registry.h"
 #include "settings_folder.h"
+#include "start_values.h"
 #include "version.h"
 #include "vi_windows.h"
 
@@ -71,11 +72,19 @@ void Program::start() { main_->show(); }
 void Program::FormShow() {
   iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
                                              : setup_.settingsFolder;
-  // The fields hold their texts now (the form's own until start values and
-  // the settings file take their place); from here on a change of the
+  loadFieldValues();
+  main_->setCaption(kCaptionAtShow);
+}
+
+void Program::loadFieldValues() {
+  // No settings file is read yet, so every start is a first start.
+  if (setup_.startValues) {
+    Eingabefelder_laden(context_, form("Form3"), *main_, pages_);
+    return;
+  }
+  // The forms' texts stand as loaded: from here on a change of the
   // decimals re-formats the pages.
   context_.setParametersLoaded(true);
-  main_->setCaption(kCaptionAtShow);
 }
 
 void Program::close() {

@@ -26,6 +26,9 @@ struct ProgramSetup {
   QString programFolder;
   // A fixed settings folder (script front end); empty: the usual rule.
   QString settingsFolder;
+  // Without a settings file the pages start from their worked examples;
+  // false keeps the forms' own texts (tests of a page's form start there).
+  bool startValues = true;
 };
 
 class Program {
@@ -69,6 +72,8 @@ class Program {
  private:
   void createMainWindow();
   void FormShow();
+  // The settings file's values, or without one the start values.
+  void loadFieldValues();
   void FormClose();
   void PageControl1Change();
   void openHelpForCurrentTab();

@@ -95,6 +95,16 @@ const DbRatioSubPage DbPage::kPower{
     .gainHint = "Klicken zum Berechnen der Verstärkung (Eingabe Pin)",
 };
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("dB_U_E_Uin", "20,000 V"), StartValue::text("dB_U_E_Uout", "200,000 V"),
+    StartValue::text("db_U_a_dB", "20,000 dB"), StartValue::text("dB_U_a_lin", "10,000"),
+    StartValue::text("db_P_E_Pin", "20,000 W"), StartValue::text("db_P_E_Pout", "200,000 W"),
+    StartValue::text("db_P_a_dB", "10,000 dB"), StartValue::text("db_P_a_lin", "10,000"),
+};
+}  // namespace
+
 const PageInfo DbPage::kInfo{0, "dB", "dB", 70, {{"PageControl2", {"Leistung", "Spannung"}, 1}}};
 
 DbPage::DbPage(const PageSite& site) : Page(site) {
@@ -106,6 +116,7 @@ DbPage::DbPage(const PageSite& site) : Page(site) {
                   [this](const ReadValues& in) { inputEntered(kVoltage, in.front()); });
   declareReformat(ReformatRow::DbPower, {kPower.input.edit},
                   [this](const ReadValues& in) { inputEntered(kPower, in.front()); });
+  declareStartValues(kStartValues);
 }
 
 QString DbPage::factorText(double f, const Display& display) {

@@ -24,6 +24,15 @@ const QString kPeakToPeak = QStringLiteral("dBm_E_Uss");
 const QString kImpedance = QStringLiteral("dBm_E_R");
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("dBm_E_dB", "0 dBm"),        StartValue::text("dBm_E_lin", "1,000 mW"),
+    StartValue::text("dBm_E_Ueff", "223,607 mV"), StartValue::text("dBm_E_Uss", "632,456 mV"),
+    StartValue::text("dBm_E_R", "50,000 Ω"),
+};
+}  // namespace
+
 const PageInfo DbmPage::kInfo{2, "dBm", "dBm", 90};
 
 DbmPage::DbmPage(const PageSite& site) : Page(site) {
@@ -72,6 +81,7 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
   declareReformat(ReformatRow::DbmImpedance, {kImpedance},
                   [this](const ReadValues& R) { dbm_R_Berechnung(R.front()); });
   declareReformat(ReformatRow::DbmPower, {kPower});
+  declareStartValues(kStartValues);
 }
 
 void DbmPage::levelEntered(double L) {

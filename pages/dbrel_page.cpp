@@ -49,6 +49,21 @@ const Step kStepTable[] = {
 };
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("dBrelU_E_p20dB", "7,750 V"),     StartValue::text("dBrelU_E_p10dB", "2,451 V"),
+    StartValue::text("dBrelU_E_p6dB", "1,546 V"),      StartValue::text("dBrelU_E_p3dB", "1,095 V"),
+    StartValue::text("dBrelU_E_p1dB", "869,564 mV"),   StartValue::text("dBrelU_E_m1dB", "690,719 mV"),
+    StartValue::text("dBrelU_E_m3dB", "548,658 mV"),   StartValue::text("dBrelU_E_m6dB", "388,420 mV"),
+    StartValue::text("dBrelU_E_m10dB", "245,077 mV"),  StartValue::text("dBrelU_E_m20dB", "77,500 mV"),
+    StartValue::text("dBrelU_E_0dB", "775,000 mV"),    StartValue::text("dBrelU_E_pdB", "4,500 dB"),
+    StartValue::text("dBrelU_E_pUdB", "1,301 V"),      StartValue::text("dBrelU_E_pmdB", "1,000 dB"),
+    StartValue::text("dBrelU_E_pmUdBo", "820,922 mV"), StartValue::text("dBrelU_E_pmUdBu", "731,647 mV"),
+    StartValue::text("dBrelU_E_mdB", "4,500 dB"),      StartValue::text("dBrelU_E_mUdB", "461,638 mV"),
+};
+}  // namespace
+
 const PageInfo DbrelPage::kInfo{1, "dBrel", "dB rel.", 80};
 
 DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
@@ -91,6 +106,7 @@ DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
 
   // The calculation reads the reference as re-written.
   declareReformat(ReformatRow::DbRelative, {kReference}, [this] { dBrel_Berechnung(Entered::Reference); });
+  declareStartValues(kStartValues);
 }
 
 void DbrelPage::dBrel_Berechnung(Entered Eingabe) {

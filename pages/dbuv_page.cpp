@@ -27,6 +27,15 @@ const QString kDbmLevel = QStringLiteral("dBuV_E_dBm");
 const QString kPower = QStringLiteral("dBuV_E_lin");
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("dBuV_E_dB", "0 dBµV"),     StartValue::text("dBuV_E_dBm", "-108,751 dBm"),
+    StartValue::text("dBuV_E_lin", "13,333 fW"), StartValue::text("dBuV_E_Ueff", "1,000 µV"),
+    StartValue::text("dBuV_E_Uss", "2,828 µV"),  StartValue::text("dBuV_E_R", "75,000 Ω"),
+};
+}  // namespace
+
 const PageInfo DbuvPage::kInfo{3, "dBuV", "dBµV", 100};
 
 DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
@@ -89,6 +98,7 @@ DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
 
   declareReformat(ReformatRow::DbuvVoltage, {kRms}, [this](const ReadValues& U) { dBuV_Ueff_Berechnung(U.front()); });
   declareReformat(ReformatRow::DbuvImpedance, {kImpedance});
+  declareStartValues(kStartValues);
 }
 
 void DbuvPage::dBuVEntered(double Lu) {

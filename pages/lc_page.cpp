@@ -101,6 +101,42 @@ const QStringList kCircuitPictures{"LC", "RLC", "RLCR"};
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("LC_E_P_F", "10,000 MHz"),
+    StartValue::text("LC_E_P_L", "253,303 nH"),
+    StartValue::text("LC_E_P_C", "1,000 nF"),
+    StartValue::text("LC_E_P_Q", "100,000"),
+    StartValue::text("LC_E_P_R", "159,155 mΩ"),
+    StartValue::text("LC_E_P_Rs", "1,000 kΩ"),
+    StartValue::text("LC_E_P_RL", "1,000 kΩ"),
+    StartValue::colour("LC_E_P_Q", "clWindowText"),
+    StartValue::colour("LC_E_P_R", "clMedGray"),
+    StartValue::enabled("LC_E_P_L", false),
+    // L computed, then the LC circuit calculated.
+    StartValue::select("LC_RG_P_Auswahl", 1),
+    StartValue::select("LC_RG_P_Schaltung", 0),
+    StartValue::caption("Label108", "QL"),
+    StartValue::visible("Label39", false),
+    StartValue::visible("LC_E_P_TL", false),
+    StartValue::text("LC_E_R_F", "10,000 MHz"),
+    StartValue::text("LC_E_R_L", "253,303 nH"),
+    StartValue::text("LC_E_R_C", "1,000 nF"),
+    StartValue::text("LC_E_R_Q", "100,000"),
+    StartValue::text("LC_E_R_BW", "100,000 kHz"),
+    StartValue::text("LC_E_R_R", "159,155 mΩ"),
+    StartValue::text("LC_E_R_Rs", "50,000 Ω"),
+    StartValue::text("LC_E_R_RL", "50,000 Ω"),
+    StartValue::text("LC_E_R_Zo", "159,155 mΩ"),
+    StartValue::text("LC_E_R_QB", "100,000"),
+    StartValue::colour("LC_E_R_Q", "clWindowText"),
+    StartValue::colour("LC_E_R_R", "clMedGray"),
+    StartValue::select("LC_RG_R_Auswahl", 1),
+    StartValue::select("LC_RG_R_Schaltung", 0),
+};
+}  // namespace
+
 const PageInfo LcPage::kInfo{6, "LCSchwingkreis", "LC-Schwingkreis", 130};
 
 QString LcPage::Half::name(const QString& kindOfControl, const QString& quantity) const {
@@ -127,6 +163,7 @@ LcPage::LcPage(const PageSite& site)
                 &LcPage::LC_Parallel_Berechnung} {
   declareHalf(series_);
   declareHalf(parallel_);
+  declareStartValues(kStartValues);
 }
 
 void LcPage::declareHalf(const Half& half) {

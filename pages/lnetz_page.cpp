@@ -166,6 +166,23 @@ QStringList listingBlock(Solution solution, bool balanced, const lnetz::Matching
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("L_E_F", "10,000 MHz"),
+    StartValue::text("L_E_Z1", "300,000 Ω "),
+    StartValue::text("L_E_Z2", "50,000 Ω "),
+    StartValue::text("L_E_Z1j", " 0,000 Ω"),
+    StartValue::text("L_E_Z2j", " 0,000 Ω"),
+    StartValue::text("L_E_QL", "50,000"),
+    // Already unbalanced: nothing runs.
+    StartValue::select("L_RG_unsym", 0),
+    StartValue::text("L_E_P", "1,000 W", "Form6"),
+    StartValue::caption("L_L_Leistung", "30,000 dBm", "Form6"),
+    StartValue::select("L_RG_UsUeff", 1, "Form6"),
+};
+}  // namespace
+
 const PageInfo LNetzPage::kInfo{11, "LNetz", "L - Anpassnetzwerk", 180};
 
 LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
@@ -248,6 +265,7 @@ LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
     L_Netz_Berechnung();
   });
   window_.setPageRoutine([this] { L_Netz_Berechnung(); });
+  declareStartValues(kStartValues);
 }
 
 bool LNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "vi_windows.h"
+
 namespace korvan {
 
 void Page::declareFields(std::initializer_list<FieldRow> rows) {
@@ -56,6 +58,47 @@ std::optional<Page::ReadValues> Page::reformatFields(const QStringList& fields) 
   }
   if (!everyFieldRead) return std::nullopt;
   return values;
+}
+
+namespace {
+// A name in a start-value table that no control has is a programming error.
+Control& named(const Form& window, const QString& name) {
+  Control* control = window.find(name);
+  if (!control) throw std::logic_error(("start value for no control: " + name).toStdString());
+  return *control;
+}
+}  // namespace
+
+void Page::applyStartValues() {
+  if (!startValues_) return;
+  // Start texts are written with a comma; the separator in use replaces it.
+  const auto localised = [this](QString text) { return text.replace(QLatin1Char(','), context_.separator()); };
+  for (const StartValue& step : *startValues_) {
+    Form& window = step.window.isEmpty() ? form_ : viWindowOf_(step.window).form();
+    switch (step.kind) {
+      case StartValue::Kind::Text:
+        window.edit(step.control).setText(localised(step.value));
+        break;
+      case StartValue::Kind::Caption:
+        window.label(step.control).setCaption(localised(step.value));
+        break;
+      case StartValue::Kind::Colour:
+        named(window, step.control).setColour(step.value);
+        break;
+      case StartValue::Kind::Enabled:
+        named(window, step.control).setEnabled(step.index != 0);
+        break;
+      case StartValue::Kind::Visible:
+        named(window, step.control).setVisible(step.index != 0);
+        break;
+      case StartValue::Kind::Select:
+        window.radioGroup(step.control).setItemIndex(step.index);
+        break;
+      case StartValue::Kind::Call:
+        step.run(*this);
+        break;
+    }
+  }
 }
 
 std::optional<double> Page::reformatField(const QString& edit) const {

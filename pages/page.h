@@ -21,6 +21,7 @@
 
 namespace korvan {
 
+class Page;
 class ViWindow;
 
 // A tab control nested in a page, with its sheets' captions and the sheet
@@ -40,6 +41,49 @@ struct PageInfo {
   std::vector<NestedTabs> nested;
 };
 
+// One step of a page's start values, the worked example a first start
+// shows. A page lists its steps in one table; they run in order, so a
+// selection's click handler sees the texts written before it.
+struct StartValue {
+  enum class Kind { Text, Caption, Colour, Enabled, Visible, Select, Call };
+  Kind kind;
+  QString control;
+  // Text and Caption: written with every "," as the separator in use;
+  // Colour: the colour's name.
+  QString value;
+  // Select: the item index; Enabled, Visible: 1 or 0.
+  int index = 0;
+  // A voltage-and-current window (Form4 ... Form8); empty: the main window.
+  QString window;
+  std::function<void(Page&)> run;
+
+  static StartValue text(QString edit, QString text, QString window = {}) {
+    return {Kind::Text, std::move(edit), std::move(text), 0, std::move(window), {}};
+  }
+  static StartValue caption(QString label, QString text, QString window = {}) {
+    return {Kind::Caption, std::move(label), std::move(text), 0, std::move(window), {}};
+  }
+  static StartValue colour(QString control, QString colour) {
+    return {Kind::Colour, std::move(control), std::move(colour), 0, {}, {}};
+  }
+  static StartValue enabled(QString control, bool enabled) {
+    return {Kind::Enabled, std::move(control), {}, enabled ? 1 : 0, {}, {}};
+  }
+  static StartValue visible(QString control, bool visible) {
+    return {Kind::Visible, std::move(control), {}, visible ? 1 : 0, {}, {}};
+  }
+  // Runs the group's click handler when the selection changes, as a click does.
+  static StartValue select(QString group, int index, QString window = {}) {
+    return {Kind::Select, std::move(group), {}, index, std::move(window), {}};
+  }
+  // A calculation or a kept value of the page.
+  template <typename P>
+  static StartValue call(void (*step)(P&)) {
+    return {Kind::Call, {}, {}, 0, {}, [step](Page& page) { step(static_cast<P&>(page)); }};
+  }
+};
+using StartValues = std::vector<StartValue>;
+
 // What a page is built on: the settings in use, the main window, and the
 // voltage-and-current window it lists into, if any.
 struct PageSite {
@@ -50,10 +94,13 @@ struct PageSite {
 
 class Page {
  public:
-  explicit Page(const PageSite& site) : context_(site.context), form_(site.mainWindow) {}
+  explicit Page(const PageSite& site) : context_(site.context), form_(site.mainWindow), viWindowOf_(site.viWindow) {}
   virtual ~Page() = default;
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
+
+  // Puts the page into its worked example (a start without settings).
+  void applyStartValues();
 
  protected:
   Context& context() const { return context_; }
@@ -67,6 +114,8 @@ class Page {
   // Older form of declaration, until every page declares rows.
   Edit& addEdit(const QString& name, const QString& text, const QString& hint) const;
   void installFields(std::initializer_list<FieldRow> fields) const;
+  // The page's start values (a table that lives as long as the program).
+  void declareStartValues(const StartValues& steps) { startValues_ = &steps; }
 
   // A re-format row: each field is read and written back in its row's unit
   // and form, in order; then the page's calculation runs, given the values
@@ -79,6 +128,7 @@ class Page {
   // read, as it is never handed a made-up value; one that reads its own
   // inputs always runs.
   using ReadValues = std::vector<double>;
+
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then);
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
   // Returns the value read, or nothing for a blank field, which is left as it is.
@@ -114,6 +164,8 @@ class Page {
 
   Context& context_;
   Form& form_;
+  std::function<ViWindow&(const QString& form)> viWindowOf_;
+  const StartValues* startValues_ = nullptr;
   // Re-formats the fields in order; nothing when one of them was blank.
   std::optional<ReadValues> reformatFields(const QStringList& fields) const;
 

@@ -158,6 +158,27 @@ QString unitOf(const pinetz::ShuntElement& element) { return element.capacitor ?
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("Pi_E_Q", "4,844"),
+    StartValue::call<PiNetzPage>([](PiNetzPage& page) { page.setKeptQualities(4.844, 4.844); }),
+    StartValue::text("Pi_E_F", "3,600 MHz"),
+    StartValue::text("Pi_E_Z1", "1,200 kΩ "),
+    StartValue::text("Pi_E_Z2", "50,000 Ω "),
+    StartValue::text("Pi_E_Z1j", " 0,000 Ω"),
+    StartValue::text("Pi_E_Z2j", " 0,000 Ω"),
+    StartValue::text("Pi_E_QL", "100,000"),
+    // The minimum operating quality, then the whole network.
+    StartValue::select("Pi_RG_Einvorgabe", 0),
+    StartValue::select("Pi_RG_unsym", 0),
+    StartValue::select("Pi_RG_Auswahl", 0),
+    StartValue::text("Pi_E_P", "1,000 W", "Form7"),
+    StartValue::caption("Pi_L_Leistung", "30,000 dBm", "Form7"),
+    StartValue::select("Pi_RG_UsUeff", 1, "Form7"),
+};
+}  // namespace
+
 const PageInfo PiNetzPage::kInfo{12, "PiNetz", "Pi - Anpassnetzwerk", 190};
 
 PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
@@ -262,6 +283,7 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
                     Pi_Netz_Berechnung();
                   });
   window_.setPageRoutine([this] { Pi_Netz_Berechnung(); });
+  declareStartValues(kStartValues);
 }
 
 bool PiNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }

@@ -39,6 +39,20 @@ const QString kTHint = QStringLiteral("Schaltbild des T-Dämpfungsgliedes");
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("PiT_E_dB", "20,000 dB"),
+    StartValue::text("PiT_E_Z", "50,000 Ω"),
+    StartValue::text("PiT_E_P", "1,000 W", "Form4"),
+    StartValue::select("PiT_RG_unsym", 0),
+    StartValue::text("PiT_E_P", "1,000 W", "Form4"),
+    StartValue::caption("PiT_L_Leistung", "30,000 dBm", "Form4"),
+    // RMS values.
+    StartValue::select("PiT_RG_UsUeff", 1, "Form4"),
+};
+}  // namespace
+
 const PageInfo PiTPage::kInfo{8, "PITAtt", "PI / T Att", 150};
 
 PiTPage::PiTPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
@@ -91,6 +105,7 @@ PiTPage::PiTPage(const PageSite& site) : Page(site), window_(site.viWindow(kWind
     PiT_Berechnung();
   });
   window_.setPageRoutine([this] { PiT_Berechnung(); });
+  declareStartValues(kStartValues);
 }
 
 bool PiTPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }

@@ -47,6 +47,16 @@ FieldRow entry(const QString& edit, const QString& text, const QString& hint, co
 }
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("PS_E_F", "3,600 MHz"),
+    StartValue::text("PS_E_Rp", "25,000 Ω"),
+    StartValue::text("PS_E_Xp", "226,195 Ω"),
+    StartValue::call<PsPage>([](PsPage& page) { page.PS_Rp_Berechnung(25.0); }),
+};
+}  // namespace
+
 const PageInfo PsPage::kInfo{9, "gleichwSchalt", "Par-/Ser-Trans.", 160};
 
 PsPage::PsPage(const PageSite& site) : Page(site) {
@@ -67,6 +77,7 @@ PsPage::PsPage(const PageSite& site) : Page(site) {
   declareReformat(ReformatRow::TransformParallelResistance, {kFrequency, kRp},
                   [this](const ReadValues& values) { PS_Rp_Berechnung(values[1]); });
   declareReformat(ReformatRow::TransformParallelElements, {kLp, kCp});
+  declareStartValues(kStartValues);
 }
 
 void PsPage::createControls() {

@@ -39,6 +39,18 @@ const QString kCentre = QStringLiteral("Mittenfrequenz");
 const QString kNoShuntPart = QStringLiteral("      ");
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::enabled("Label33", false),    StartValue::enabled("Label35", false),
+    StartValue::enabled("RC_E_R2", false),    StartValue::enabled("RC_E_C2", false),
+    StartValue::text("RC_E_R2", "      "),    StartValue::text("RC_E_C2", "      "),
+    StartValue::text("RC_E_F", "100,000 Hz"), StartValue::text("RC_E_s", "1,590 ms"),
+    StartValue::text("RC_E_R1", "99,972 Ω"),  StartValue::text("RC_E_C1", "15,920 µF"),
+    StartValue::select("RC_RG_Schaltung", 0), StartValue::select("RC_RG_Auswahl", 0),
+};
+}  // namespace
+
 const PageInfo RcPage::kInfo{7, "RCGlieder", "RC-Glieder", 140};
 
 RcPage::RcPage(const PageSite& site) : Page(site) {
@@ -97,6 +109,7 @@ RcPage::RcPage(const PageSite& site) : Page(site) {
   createControls();
   // Blank shunt parts keep their text (a blank field is skipped).
   declareReformat(ReformatRow::RcNetworks, {kFrequency, kTimeConstant, kR1, kC1, kR2, kC2});
+  declareStartValues(kStartValues);
 }
 
 void RcPage::createControls() {

@@ -41,6 +41,35 @@ bool inSet(unsigned set, unsigned all, int item) {
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("RLC_E_R_F", "10,000 MHz"),
+    StartValue::text("RLC_E_R_R", "1,000 Ω"),
+    StartValue::text("RLC_E_R_G", "1,000 S"),
+    StartValue::text("RLC_E_R_L", "42,000 µH"),
+    StartValue::text("RLC_E_R_BL", "3,403 µS"),
+    StartValue::text("RLC_E_R_C", "10,000 nF"),
+    StartValue::text("RLC_E_R_BC", "628,140 mS"),
+    StartValue::text("RLC_E_R_I", "1,000 A"),
+    StartValue::select("RLC_RG_R_Display", 0),
+    StartValue::select("RLC_RG_R_Auswahl", 0),
+    StartValue::select("RLC_RG_R_Schaltung", 0),
+    StartValue::text("RLC_E_P_F", "10,000 MHz"),
+    StartValue::text("RLC_E_P_R", "50,000 Ω"),
+    StartValue::text("RLC_E_P_G", "0,020 S"),
+    StartValue::text("RLC_E_P_L", "42,000 µH"),
+    StartValue::text("RLC_E_P_XL", "2,638 kΩ"),
+    StartValue::text("RLC_E_P_C", "10,000 nF"),
+    StartValue::text("RLC_E_P_XC", "1,591 Ω"),
+    StartValue::text("RLC_E_P_U", "10,000 V"),
+    // Conductances: the calculation reads G.
+    StartValue::select("RLC_RG_P_Display", 1),
+    StartValue::select("RLC_RG_P_Auswahl", 0),
+    StartValue::select("RLC_RG_P_Schaltung", 0),
+};
+}  // namespace
+
 const PageInfo RlcPage::kInfo{5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}};
 
 RlcPage::RlcPage(const PageSite& site) : Page(site) {
@@ -48,6 +77,7 @@ RlcPage::RlcPage(const PageSite& site) : Page(site) {
   declareSubPage(kParallel);
   declareReformat(kSeries.reformatRow, {field(kSeries, kSeries.drive)}, [this] { RLC_R_Berechnung(); });
   declareReformat(kParallel.reformatRow, {field(kParallel, kParallel.drive)}, [this] { RLC_P_Berechnung(); });
+  declareStartValues(kStartValues);
 }
 
 QString RlcPage::field(const RlcSubPage& sub, const QString& quantity) { return "RLC_E_" + sub.infix + "_" + quantity; }

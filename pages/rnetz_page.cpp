@@ -170,6 +170,21 @@ void addLines(Memo& memo, const QStringList& lines) {
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("R_E_Z1", "100,000 Ω"),
+    StartValue::text("R_E_Z2", "50,000 Ω"),
+    StartValue::text("R_E_D", "12,000 dB"),
+    // Calculated with the window's own drive power first.
+    StartValue::select("R_RG_LNetz", 1),
+    StartValue::select("R_RG_unsym", 0),
+    StartValue::text("R_E_P", "1,000 W", "Form5"),
+    StartValue::caption("R_L_Leistung", "30,000 dBm", "Form5"),
+    StartValue::select("R_RG_UsUeff", 1, "Form5"),
+};
+}  // namespace
+
 const PageInfo RNetzPage::kInfo{10, "RNetz", "R - Anpassnetzwerk", 170};
 
 RNetzPage::RNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
@@ -240,6 +255,7 @@ RNetzPage::RNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
     R_Netz_Berechnung();
   });
   window_.setPageRoutine([this] { R_Netz_Berechnung(); });
+  declareStartValues(kStartValues);
 }
 
 bool RNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }

@@ -85,6 +85,14 @@ const QString kLoadAboveForward =
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("VSWR_E_SWR", "1,500"),
+    StartValue::call<VswrPage>([](VswrPage& page) { page.VSWR_Berechnung(VswrEingabe::Swr, VswrMode::Normal); }),
+};
+}  // namespace
+
 const PageInfo VswrPage::kInfo{14, "VSWR", "VSWR, RL, r", 210};
 
 VswrPage::VswrPage(const PageSite& site) : Page(site) {
@@ -226,6 +234,7 @@ VswrPage::VswrPage(const PageSite& site) : Page(site) {
   });
   site.mainWindow.add<Picture>(kPicture, kPicture).setHint("schematische Darstellung");
   declareReformat(ReformatRow::Vswr, {}, [this] { redisplay(); });
+  declareStartValues(kStartValues);
 }
 
 void VswrPage::redisplay() {

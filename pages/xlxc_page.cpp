@@ -107,12 +107,36 @@ FieldRow qualityRow(const Context& context, const QString& edit, const QString& 
 
 }  // namespace
 
+namespace {
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("XL_E_F", "1,000 MHz"),
+    StartValue::text("XL_E_L", "10,000 uH"),
+    StartValue::text("XL_E_X", "62,832 Ω"),
+    StartValue::text("XL_E_R", "6,283 Ω"),
+    StartValue::text("XL_E_Z", "63,145 Ω"),
+    StartValue::text("XL_E_Q", "10"),
+    StartValue::colour("XL_E_R", "clMedGray"),
+    // Past the last item: "Blindwiderstand".
+    StartValue::select("XLXC_RG_XL", 3),
+    StartValue::text("XC_E_F", "1,000 MHz"),
+    StartValue::text("XC_E_C", "1,000 nF"),
+    StartValue::text("XC_E_X", "159,155 Ω"),
+    StartValue::text("XC_E_R", "79,577 kΩ"),
+    StartValue::text("XC_E_Z", "159,155 Ω"),
+    StartValue::text("XC_E_Q", "500"),
+    StartValue::colour("XC_E_R", "clMedGray"),
+    StartValue::select("XLXC_RG_XC", 3),
+};
+}  // namespace
+
 const PageInfo XlxcPage::kInfo{4, "XLXC", "XL / XC", 110};
 
 XlxcPage::XlxcPage(const PageSite& site) : Page(site) {
   declareInductor();
   declareCapacitor();
   declareReformatSteps();
+  declareStartValues(kStartValues);
 }
 
 void XlxcPage::declareInductor() {

@@ -219,6 +219,7 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const Scri
   setup.separator = options.separator;
   setup.settingsFolder = options.settingsFolder;
   setup.programFolder = options.programFolder;
+  setup.startValues = options.startValues;
   Program program(ui, setup);
   program.start();
   ScriptInterpreter interpreter(program, out);

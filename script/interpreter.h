@@ -51,6 +51,8 @@ struct ScriptOptions {
   QChar separator;
   QString settingsFolder;
   QString programFolder;
+  // false: the fields keep the forms' texts instead of the start values.
+  bool startValues = true;
 };
 
 // Runs a whole script; returns the exit status (0, or 2 on a script error).

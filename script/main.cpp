@@ -1,4 +1,4 @@
-// korvan-script [--separator ,|.] [--settings DIR] [FILE]
+// korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [FILE]
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   options.programFolder = QCoreApplication::applicationDirPath();
   QString file;
   const auto usage = [] {
-    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR] [FILE]\n";
+    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [FILE]\n";
     return 2;
   };
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     } else if (arg == QLatin1String("--settings")) {
       if (++i >= args.size()) return usage();
       options.settingsFolder = args[i];
+    } else if (arg == QLatin1String("--form-texts")) {
+      options.startValues = false;
     } else if (arg.startsWith(QLatin1String("--")) || !file.isEmpty()) {
       return usage();
     } else {

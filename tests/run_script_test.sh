@@ -4,7 +4,7 @@ set -u
 tool=$1
 script=$2
 base=${script%.kvs}
-args=(--separator ,)
+args=(--separator , --form-texts)
 if [[ -f $base.args ]]; then read -r -a args < "$base.args"; fi
 actual=$("$tool" "${args[@]}" "$script" 2>&1; echo "exit=$?")
 if ! diff -u "$base.out" <(printf '%s\n' "$actual"); then

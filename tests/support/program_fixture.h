@@ -25,11 +25,17 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace korvan::testing {
 
 enum class StartProgram { Now, Later };
+// What the fields hold at start without a settings file: the forms' own
+// texts (what the page tests start from) or the worked examples.
+enum class FirstStart { FormTexts, StartValues };
 
 class ProgramFixture : public ::testing::Test {
  protected:
-  explicit ProgramFixture(StartProgram when = StartProgram::Now)
-      : program_(ui_, ProgramSetup{.separator = QLatin1Char(','), .settingsFolder = settingsPath_}) {
+  explicit ProgramFixture(StartProgram when = StartProgram::Now, FirstStart first = FirstStart::FormTexts,
+                          QChar separator = QLatin1Char(','))
+      : program_(ui_, ProgramSetup{.separator = separator,
+                                   .settingsFolder = settingsPath_,
+                                   .startValues = first == FirstStart::StartValues}) {
     if (when == StartProgram::Now) program_.start();
   }
 

@@ -1,8 +1,10 @@
 #include "program.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
 #include "fpflags.h"
+#include "inifile_disk.h"
 #include "options.h"
 #include "registry.h"
 #include "settings_folder.h"
@@ -69,6 +71,10 @@ void Program::start() { main_->show(); }
 void Program::FormShow() {
   iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
                                              : setup_.settingsFolder;
+  if (QFileInfo::exists(settingsFilePath()))
+    IniFileLaden();
+  else
+    Eingabefelder_laden();
   // The fields hold their texts now (the form's own until start values and
   // the settings file take their place); from here on a change of the
   // decimals re-formats the pages.
@@ -83,7 +89,35 @@ void Program::close() {
   for (Form* form : formOrder_) form->hide();
 }
 
-void Program::FormClose() {}
+void Program::FormClose() { IniFileschreiben(); }
+
+QString Program::settingsFilePath() const { return iniPath_ + "/" + QString::fromUtf8(kSettingsFileName); }
+
+SettingsLayout Program::settingsLayout() {
+  SettingsLayout layout;
+  for (const auto& page : pages_)
+    for (SettingSection& section : page->settingsSections()) layout.pages.push_back(std::move(section));
+  layout.mainWindow = {"Register", {itemRow("Karte", "PageControl1", 2, 2)}};
+  layout.options = options_->settingsSection();
+  layout.separator = separatorSection(context_.separator());
+  layout.resultView = options_->resultViewSetting();
+  return layout;
+}
+
+void Program::IniFileLaden() {
+  SettingsFile(context_, formOrder_).IniFileLaden(readIniFile(settingsFilePath()).ini, settingsLayout().readOrder());
+}
+
+void Program::Eingabefelder_laden() {}
+
+void Program::IniFileschreiben() {
+  const QString path = settingsFilePath();
+  IniFileOnDisk file = readIniFile(path);
+  const bool existed = QFileInfo::exists(path);
+  SettingsFile(context_, formOrder_).IniFileschreiben(file.ini, settingsLayout().writeOrder());
+  // What could not be read is kept in a copy before the file is replaced.
+  if (const auto failure = writeIniFile(path, file.ini, existed && !file.readCleanly)) context_.ui().errorBox(*failure);
+}
 
 void Program::PageControl1Change() {
   for (const auto& window : viWindows_) window->form().hide();

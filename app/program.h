@@ -12,6 +12,7 @@
 #include "context.h"
 #include "model.h"
 #include "page.h"
+#include "settings_file.h"
 
 namespace korvan {
 
@@ -49,6 +50,9 @@ class Program {
   bool closed() const { return closed_; }
 
   const QString& iniPath() const { return iniPath_; }
+  QString settingsFilePath() const;
+  // Every key of the settings file, by section.
+  SettingsLayout settingsLayout();
   static int helpContextOfTab(int tabIndex);
 
   // The main window's F1 key.
@@ -69,6 +73,9 @@ class Program {
   void createMainWindow();
   void FormShow();
   void FormClose();
+  void IniFileLaden();
+  void IniFileschreiben();
+  void Eingabefelder_laden();
   void PageControl1Change();
   void openHelpForCurrentTab();
   // Creates the model of every registered page in pages_.

@@ -18,6 +18,7 @@
 #include "fpflags.h"
 #include "model.h"
 #include "reformat.h"
+#include "settings_rows.h"
 
 namespace korvan {
 
@@ -54,6 +55,10 @@ class Page {
   virtual ~Page() = default;
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
+
+  // The page's keys in the settings file, section by section in the order
+  // they are written.
+  virtual std::vector<SettingSection> settingsSections() { return {}; }
 
  protected:
   Context& context() const { return context_; }

@@ -103,17 +103,38 @@ IniFile IniFile::parse(const QByteArray& bytes) {
 
 void IniFile::addKey(Section& section, const QString& key, const QString& value) {
   section.lines.push_back({key, value});
+  const qsizetype count = qsizetype(section.lines.size());
+  // Small sections are searched line by line: an index for each of many
+  // small sections costs more than it saves.
+  if (count < kIndexFrom) return;
+  if (count == kIndexFrom) {
+    for (qsizetype i = 0; i < count; ++i) indexKey(section, i);
+    return;
+  }
+  indexKey(section, count - 1);
+}
+
+void IniFile::indexKey(Section& section, qsizetype line) {
+  const QString& key = section.lines[line].key;
+  if (key.isEmpty()) return;
   const QString folded = fold(key);
-  if (!section.keyIndex.contains(folded)) section.keyIndex.insert(folded, qsizetype(section.lines.size()) - 1);
+  if (!section.keyIndex.contains(folded)) section.keyIndex.insert(folded, line);
+}
+
+qsizetype IniFile::findKey(const Section& section, const QString& key) {
+  if (!section.keyIndex.isEmpty()) return section.keyIndex.value(fold(key), -1);
+  for (qsizetype i = 0; i < qsizetype(section.lines.size()); ++i)
+    if (!section.lines[i].key.isEmpty() && section.lines[i].key.compare(key, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
   const auto s = sectionIndex_.constFind(fold(section));
   if (s == sectionIndex_.cend()) return std::nullopt;
   const Section& found = sections_[*s];
-  const auto k = found.keyIndex.constFind(fold(key));
-  if (k == found.keyIndex.cend()) return std::nullopt;
-  return found.lines[*k].text;
+  const qsizetype line = findKey(found, key);
+  if (line < 0) return std::nullopt;
+  return found.lines[line].text;
 }
 
 IniFile::Section& IniFile::sectionFor(const QString& name) {
@@ -127,15 +148,20 @@ IniFile::Section& IniFile::sectionFor(const QString& name) {
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
   Section& target = sectionFor(section);
-  const auto k = target.keyIndex.constFind(fold(key));
-  if (k != target.keyIndex.cend()) {
-    target.lines[*k].text = value;
+  const qsizetype existing = findKey(target, key);
+  if (existing >= 0) {
+    target.lines[existing].text = value;
     return;
   }
   // After the section's last key, so that blank lines between sections stay between them.
   qsizetype at = qsizetype(target.lines.size());
   while (at > 0 && target.lines[at - 1].key.isEmpty()) --at;
   target.lines.insert(target.lines.begin() + at, Line{key, value});
+  if (target.keyIndex.isEmpty()) {
+    if (qsizetype(target.lines.size()) >= kIndexFrom)
+      for (qsizetype i = 0; i < qsizetype(target.lines.size()); ++i) indexKey(target, i);
+    return;
+  }
   if (at < qsizetype(target.lines.size()) - 1)
     for (auto it = target.keyIndex.begin(); it != target.keyIndex.end(); ++it)
       if (*it >= at) ++*it;

@@ -42,11 +42,15 @@ class IniFile {
   struct Section {
     QString name;
     std::vector<Line> lines;
-    QHash<QString, qsizetype> keyIndex;  // folded key → first line with it
+    QHash<QString, qsizetype> keyIndex;  // folded key → first line with it (large sections)
   };
+  static constexpr qsizetype kIndexFrom = 32;
 
   Section& sectionFor(const QString& name);
   static void addKey(Section& section, const QString& key, const QString& value);
+  static void indexKey(Section& section, qsizetype line);
+  // The first line with that key, or -1.
+  static qsizetype findKey(const Section& section, const QString& key);
   static QString fold(const QString& name) { return name.toCaseFolded(); }
 
   // The lines before the first section header come first, in a nameless section.

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <algorithm>
+
 namespace korvan {
 
 Options::Options(Context& context, Form& dialog, Form& mainWindow, Form& attenuatorWindow)
@@ -47,5 +49,26 @@ void Options::UI_PositionClick() {
       break;
   }
 }
+
+// Settings file keys.
+SettingSection Options::settingsSection() {
+  SettingRow decimals{.key = "Kommastellen", .type = IniValue::Integer, .fallback = "3"};
+  decimals.get = [this] { return QString::number(context_.decimals()); };
+  decimals.set = [this](const QString& value) {
+    // A hand-edited count outside the three choices takes the nearest one.
+    const int count = std::clamp(value.toInt(), 1, 3);
+    context_.setDecimals(count);
+    dialog_.radioGroup("RG_Nachkomma").setItemIndex(count - 1);
+  };
+  return {"Optionen",
+          {
+              decimals,
+              itemRow("Pos_UI_Fenster", "UI_Position", 2, 2),
+              {.key = "Kurzhinweise", .type = IniValue::Boolean, .control = "CBKurzhinweise", .fallback = "0"},
+              {.key = "AutoUpdate", .type = IniValue::Boolean, .control = "Optionen_CB_AutoUpdate", .fallback = "0"},
+          }};
+}
+
+SettingSection Options::resultViewSetting() { return {"Optionen", {itemRow("ZahlenDarstellung", "RG_Ansicht", 0, 0)}}; }
 
 }  // namespace korvan

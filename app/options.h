@@ -5,6 +5,7 @@
 
 #include "context.h"
 #include "model.h"
+#include "settings_rows.h"
 
 namespace korvan {
 
@@ -15,6 +16,10 @@ class Options {
   void RG_NachkommaClick();
   void RG_AnsichtClick();
   void UI_PositionClick();
+
+  // Section "Optionen" without the result view, which is read last.
+  SettingSection settingsSection();
+  SettingSection resultViewSetting();
 
  private:
   Context& context_;

@@ -1,9 +1,11 @@
 #include "program.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
 #include "fpflags.h"
 #include "info.h"
+#include "inifile_disk.h"
 #include "options.h"
 #include "registry.h"
 #include "settings_folder.h"
@@ -77,12 +79,14 @@ void Program::FormShow() {
 }
 
 void Program::loadFieldValues() {
-  // No settings file is read yet, so every start is a first start.
-  if (setup_.startValues) {
-    Eingabefelder_laden(context_, form("Form3"), *main_, pages_);
+  if (QFileInfo::exists(settingsFilePath())) {
+    IniFileLaden();
+  } else if (setup_.startValues) {
+    // Sets Parameter_geladen when every page holds its example.
+    korvan::Eingabefelder_laden(context_, form("Form3"), *main_, pages_);
     return;
   }
-  // The forms' texts stand as loaded: from here on a change of the
+  // The fields hold their texts now; from here on a change of the
   // decimals re-formats the pages.
   context_.setParametersLoaded(true);
 }
@@ -94,7 +98,33 @@ void Program::close() {
   for (Form* form : formOrder_) form->hide();
 }
 
-void Program::FormClose() {}
+void Program::FormClose() { IniFileschreiben(); }
+
+QString Program::settingsFilePath() const { return iniPath_ + "/" + QString::fromUtf8(kSettingsFileName); }
+
+SettingsLayout Program::settingsLayout() {
+  SettingsLayout layout;
+  for (const auto& page : pages_)
+    for (SettingSection& section : page->settingsSections()) layout.pages.push_back(std::move(section));
+  layout.mainWindow = {"Register", {itemRow("Karte", "PageControl1", 2, 2)}};
+  layout.options = options_->settingsSection();
+  layout.separator = separatorSection(context_.separator());
+  layout.resultView = options_->resultViewSetting();
+  return layout;
+}
+
+void Program::IniFileLaden() {
+  SettingsFile(context_, formOrder_).IniFileLaden(readIniFile(settingsFilePath()).ini, settingsLayout().readOrder());
+}
+
+void Program::IniFileschreiben() {
+  const QString path = settingsFilePath();
+  IniFileOnDisk file = readIniFile(path);
+  const bool existed = QFileInfo::exists(path);
+  SettingsFile(context_, formOrder_).IniFileschreiben(file.ini, settingsLayout().writeOrder());
+  // What could not be read is kept in a copy before the file is replaced.
+  if (const auto failure = writeIniFile(path, file.ini, existed && !file.readCleanly)) context_.ui().errorBox(*failure);
+}
 
 void Program::PageControl1Change() {
   for (const auto& window : viWindows_) window->form().hide();

@@ -12,6 +12,7 @@
 #include "context.h"
 #include "model.h"
 #include "page.h"
+#include "settings_file.h"
 
 namespace korvan {
 
@@ -53,6 +54,9 @@ class Program {
   bool closed() const { return closed_; }
 
   const QString& iniPath() const { return iniPath_; }
+  QString settingsFilePath() const;
+  // Every key of the settings file, by section.
+  SettingsLayout settingsLayout();
   static int helpContextOfTab(int tabIndex);
 
   // The main window's F1 key.
@@ -75,6 +79,8 @@ class Program {
   // The settings file's values, or without one the start values.
   void loadFieldValues();
   void FormClose();
+  void IniFileLaden();
+  void IniFileschreiben();
   void PageControl1Change();
   void openHelpForCurrentTab();
   // Creates the model of every registered page in pages_.

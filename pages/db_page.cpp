@@ -178,4 +178,32 @@ void DbPage::putGain(const DbRatioSubPage& sub, Gain gain) const {
   form().label(sub.gainLabel).setCaption(gainCaption(gain));
 }
 
+// Settings file keys. Reading "a-lin" sets the caption of the gain label
+// from the factor read.
+std::vector<SettingSection> DbPage::settingsSections() {
+  const auto gainCaptionStep = [this](const DbRatioSubPage& sub) {
+    return [this, &sub](const QString& factor) {
+      putGain(sub, db::gainOfFactor(Zahleneingabe(factor, context().separator())));
+    };
+  };
+  SettingRow voltageFactor = textRow("a-lin", "dB_U_a_lin", "10,000");
+  voltageFactor.then = gainCaptionStep(kVoltage);
+  SettingRow powerFactor = textRow("a-lin", "db_P_a_lin", "10,000");
+  powerFactor.then = gainCaptionStep(kPower);
+  SettingRow largeCaption = alwaysZeroRow("Va");
+  largeCaption.fallback = "1";
+  largeCaption.set = [this](const QString& large) {
+    form().label(kPower.gainLabel).setFontSize(large == QStringLiteral("0") ? 14 : 18);
+  };
+  return {
+      {"dB-Register", {itemRow("dB-Karte", "PageControl2", 2, 2)}},
+      {"dB-U",
+       {alwaysZeroRow("Va"), textRow("Uin-Zahl", "dB_U_E_Uin", "20,000"),
+        textRow("Uout-Zahl", "dB_U_E_Uout", "200,000"), textRow("a-dB", "db_U_a_dB", "20,000"), voltageFactor}},
+      {"dB-P",
+       {largeCaption, textRow("Pin-Zahl", "db_P_E_Pin", "20,000"), textRow("Pout-Zahl", "db_P_E_Pout", "200,000"),
+        textRow("a-dB", "db_P_a_dB", "10,000"), powerFactor}},
+  };
+}
+
 }  // namespace korvan

@@ -38,6 +38,7 @@ struct DbRatioSubPage {
 class DbPage : public Page {
  public:
   explicit DbPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   static const DbRatioSubPage kVoltage;

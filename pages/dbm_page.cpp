@@ -120,4 +120,11 @@ void DbmPage::dbm_Uss_Berechnung(double U) {
   put(kLevel, dbm::levelOfPower(P));
 }
 
+// Settings file keys.
+std::vector<SettingSection> DbmPage::settingsSections() {
+  return {{"dBm",
+           {textRow("dBm", kLevel, "0"), textRow("Leistung", kPower, "1,000"), textRow("Ueff", kRms, "223,607"),
+            textRow("Uss", kPeakToPeak, "632,456"), textRow("Impedanz", kImpedance, "50,000")}}};
+}
+
 }  // namespace korvan

@@ -21,6 +21,7 @@ double powerOfRms(double Ueff, double R);
 class DbmPage : public Page {
  public:
   explicit DbmPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void dbm_lin_Berechnung(double P);

@@ -162,4 +162,25 @@ void DbrelPage::putSteps(double Uref) const {
         step.side == Side::Above ? dbrel::stepAbove(Uref, step.factor) : dbrel::stepBelow(Uref, step.factor));
 }
 
+// Settings file keys. The reference is written back as a voltage in the
+// view in use; the page is calculated once its fields are in place.
+std::vector<SettingSection> DbrelPage::settingsSections() {
+  SettingRow reference = textRow("Ref-Zahl", kReference, "775,000");
+  reference.then = [this](const QString& text) {
+    const double v = Zahleneingabe(text, context().separator());
+    const Display shown = display();
+    putText(kReference, shown.view == View::Prefix
+                            ? Zahlenausgabe(v, shown) + dBrel_Einheit
+                            : exponentNotation(v, shown.decimals + 1, 3, shown.separator) + " " + dBrel_Einheit);
+  };
+  SettingRow window = textRow("plusminusdB", kWindowWidth, "1,000");
+  window.then = [this](const QString&) { dBrel_Berechnung(Entered::Reference); };
+  return {{"dBrel",
+           {{.key = "Anzeige", .type = IniValue::Integer, .control = "RG_Ansicht", .writeOnly = true},
+            reference,
+            textRow("plusdB", kLevelAbove, "1,500"),
+            textRow("minusdB", kLevelBelow, "2,500"),
+            window}}};
+}
+
 }  // namespace korvan

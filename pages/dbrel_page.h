@@ -20,6 +20,7 @@ double stepBelow(double Uref, double factor);
 class DbrelPage : public Page {
  public:
   explicit DbrelPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   // The field just entered.

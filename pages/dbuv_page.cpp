@@ -157,4 +157,12 @@ void DbuvPage::dBuV_Uss_Berechnung(double U) {
   put(kLevel, dbuv::levelOfRms(Ueff));
 }
 
+// Settings file keys.
+std::vector<SettingSection> DbuvPage::settingsSections() {
+  return {{"dBuV",
+           {textRow("dBuV", kLevel, "0"), textRow("dBm", kDbmLevel, "0"), textRow("Leistung", kPower, "100,000"),
+            textRow("Ueff", kRms, "200,000"), textRow("Uss", kPeakToPeak, "282,840"),
+            textRow("Impedanz", kImpedance, "50,000")}}};
+}
+
 }  // namespace korvan

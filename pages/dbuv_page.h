@@ -23,6 +23,7 @@ double rmsOfPeakToPeak(double Uss);
 class DbuvPage : public Page {
  public:
   explicit DbuvPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void dBuV_lin_Berechnung(double P);

@@ -455,4 +455,37 @@ void LcPage::LC_Parallel_Berechnung(Index index) {
     putTransmissionLoss(h, circuit, Zo, Rs, RL);
 }
 
+// Settings file keys. Both circuits are calculated once all are set.
+std::vector<SettingSection> LcPage::settingsSections() {
+  SettingRow seriesCircuit = itemRow("R_Schaltung", "LC_RG_R_Schaltung", 0, 0);
+  seriesCircuit.then = [this](const QString&) {
+    LC_Parallel_Berechnung(form().radioGroup("LC_RG_P_Auswahl").itemIndex() == 0 ? Index::Inductance
+                                                                                 : Index::Frequency);
+    LC_Reihe_Berechnung(Index::Inductance);
+  };
+  return {{"LC-Schwingkreis",
+           {itemRow("F-L-C_P", "LC_RG_P_Auswahl", 1, 1),
+            textRow("Frequenz_P", "LC_E_P_F", "10,000"),
+            textRow("Induktivitaet_P", "LC_E_P_L", "253,303"),
+            textRow("Kapazitaet_P", "LC_E_P_C", "1,000"),
+            textRow("Widerstand_P_Rs", "LC_E_P_Rs", "1000,000"),
+            textRow("Widerstand_P_RL", "LC_E_P_RL", "1000,000"),
+            itemRow("F-L-C_R", "LC_RG_R_Auswahl", 1, 1),
+            textRow("Frequenz_R", "LC_E_R_F", "10,000"),
+            textRow("Induktivitaet_R", "LC_E_R_L", "253,303"),
+            textRow("Kapazitaet_R", "LC_E_R_C", "1,000"),
+            textRow("Guete_L_P", "LC_E_P_Q", "100,000"),
+            textRow("Verlust_R_L_P", "LC_E_P_R", "300,000"),
+            colourRow("Schrift_Guete_L_P", "LC_E_P_Q", "clWindowText"),
+            colourRow("Schrift_VerlustR_L_P", "LC_E_P_R", "clMedGray"),
+            textRow("Guete_L_R", "LC_E_R_Q", "100,000"),
+            textRow("Verlust_R_L_R", "LC_E_R_R", "300,000"),
+            colourRow("Schrift_Guete_L_R", "LC_E_R_Q", "clWindowText"),
+            colourRow("Schrift_VerlustR_L_R", "LC_E_R_R", "clMedGray"),
+            textRow("Widerstand_R_Rs", "LC_E_R_Rs", "50,000"),
+            textRow("Widerstand_R_RL", "LC_E_R_RL", "50,000"),
+            itemRow("P_Schaltung", "LC_RG_P_Schaltung", 0, 0),
+            seriesCircuit}}};
+}
+
 }  // namespace korvan

@@ -52,6 +52,7 @@ double transmissionLossAcrossLoad(double Zo, double Rs, double RL);
 class LcPage : public Page {
  public:
   explicit LcPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   // What was entered; with Nothing none of F, L and C is recomputed.

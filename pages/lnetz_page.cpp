@@ -348,4 +348,14 @@ void LNetzPage::L_Bilder_Auswahl(LBild LBild_HP, LBild LBild_TP) {
   show(kLowPassPictures, numberTP);
 }
 
+// Settings file keys. The selections, whose click handlers calculate and
+// list, are set after the fields and powers they read.
+std::vector<SettingSection> LNetzPage::settingsSections() {
+  return {{"L-Netz",
+           {itemRow("unsym_sym", "L_RG_unsym", 0, 0), itemRow("Ueff/Us", "L_RG_UsUeff", 1, 1),
+            textRow("Frequenz", "L_E_F", "10,00"), textRow("R1", "L_E_Z1", "300,00"), textRow("R2", "L_E_Z2", "50,00"),
+            textRow("X1", "L_E_Z1j", "0,00"), textRow("X2", "L_E_Z2j", "0,00"), textRow("Guete-L", "L_E_QL", "50,00"),
+            alwaysZeroRow("GueteC"), textRow("P", "L_E_P", "500,00"), textRow("P2", "L_L_Leistung", "56,99")}}};
+}
+
 }  // namespace korvan

@@ -73,6 +73,7 @@ std::array<network::Element, 2> ladder(const Matching& m, Complex Zp, Complex Zs
 class LNetzPage : public Page {
  public:
   explicit LNetzPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void L_Netz_Berechnung();

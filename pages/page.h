@@ -18,6 +18,7 @@
 #include "fpflags.h"
 #include "model.h"
 #include "reformat.h"
+#include "settings_rows.h"
 
 namespace korvan {
 
@@ -101,6 +102,10 @@ class Page {
 
   // Puts the page into its worked example (a start without settings).
   void applyStartValues();
+
+  // The page's keys in the settings file, section by section in the order
+  // they are written.
+  virtual std::vector<SettingSection> settingsSections() { return {}; }
 
  protected:
   Context& context() const { return context_; }

@@ -84,6 +84,7 @@ double shownSeriesValue(double value, bool capacitor, bool balanced);
 class PiNetzPage : public Page {
  public:
   explicit PiNetzPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
   // Start value of both operating qualities the page keeps.
   static constexpr double kStartQuality = 4.844;

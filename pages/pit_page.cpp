@@ -181,4 +181,12 @@ void PiTPage::PiT_Berechnung() {
   }
 }
 
+// Settings file keys.
+std::vector<SettingSection> PiTPage::settingsSections() {
+  return {{"Pi-T-Att",
+           {textRow("Daempfung", "PiT_E_dB", "20,00"), textRow("Quellimpedanz", "PiT_E_Z", "50,00"),
+            textRow("Quellleistung", "PiT_E_P", "1,00"), textRow("Quellleistung2", "PiT_L_Leistung", "30,00"),
+            itemRow("unsym", "PiT_RG_unsym", 0, 0), itemRow("Ueff/Us", "PiT_RG_UsUeff", 1, 1)}}};
+}
+
 }  // namespace korvan

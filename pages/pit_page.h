@@ -26,6 +26,7 @@ double tSeries(double A, double Z);
 class PiTPage : public Page {
  public:
   explicit PiTPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void PiT_Berechnung();

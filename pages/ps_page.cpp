@@ -179,4 +179,13 @@ void PsPage::PS_Xs_Berechnung(double Xs) {
   putParallelSide(Rs, Xs, w);
 }
 
+// Settings file keys.
+std::vector<SettingSection> PsPage::settingsSections() {
+  return {
+      {"PS-Gleich",
+       {textRow("Frequenz", "PS_E_F", "3,600"), textRow("Rp", "PS_E_Rp", "25,000"), textRow("Lp", "PS_E_Lp", "10,000"),
+        textRow("Cp", "PS_E_Cp", "195,450"), textRow("Xp", "PS_E_Xp", "226,195"), textRow("Rs", "PS_E_Rs", "202,994"),
+        textRow("Ls", "PS_E_Ls", "99,188"), textRow("Cs", "PS_E_Cs", "19,705"), textRow("Xs", "PS_E_Xs", "2,730")}}};
+}
+
 }  // namespace korvan

@@ -25,6 +25,7 @@ double parallelReactance(double Rs, double Xs);
 class PsPage : public Page {
  public:
   explicit PsPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void PS_Rp_Berechnung(double Rp);

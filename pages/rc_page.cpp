@@ -285,4 +285,13 @@ void RcPage::RC_C2_Berechnung(double C2) {
   put(kTimeConstant, rc::timeConstant(R1, C1));
 }
 
+// Settings file keys.
+std::vector<SettingSection> RcPage::settingsSections() {
+  return {{"RC-Glieder",
+           {itemRow("RC-Wien-Doppel", "RC_RG_Schaltung", 0, 0), itemRow("Fs-R-C", "RC_RG_Auswahl", 1, 0),
+            textRow("Frequenz", "RC_E_F", "100,00"), textRow("Zeitkonstante", "RC_E_s", "1,59"),
+            textRow("WiderstandR1", "RC_E_R1", "99,87"), textRow("WiderstandR2", "RC_E_R2", "50,00"),
+            textRow("KondensatorC1", "RC_E_C1", "15,92"), textRow("KondensatorC2", "RC_E_C2", "31,84")}}};
+}
+
 }  // namespace korvan

@@ -26,6 +26,7 @@ double twinTSeriesCapacitance(double C2);
 class RcPage : public Page {
  public:
   explicit RcPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   // RCGlied: the circuit chosen, None until the first choice.

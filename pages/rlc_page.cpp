@@ -245,4 +245,63 @@ RlcDisplay RlcPage::displayOf(const RlcSubPage& sub) const {
   return RlcDisplay(form().radioGroup(group(sub, "Display")).itemIndex());
 }
 
+// Settings file keys. The selections are set after the fields, so the
+// results their click handlers compute come from the stored values.
+std::vector<SettingSection> RlcPage::settingsSections() {
+  const auto text = [](const char* key, const char* quantity, const char* fallback) {
+    return textRow(key, QStringLiteral("RLC_E_") + quantity, fallback);
+  };
+  SettingRow parallelChoice = itemRow("R-I-P", "RLC_RG_P_Auswahl", 0, 0);
+  parallelChoice.then = [this](const QString& value) {
+    const bool currents = value.toInt() == 1;
+    form().find("RLC_L_P_Ir")->setVisible(currents);
+    form().find("RLC_E_P_Ir")->setVisible(currents);
+  };
+  return {
+      {"RLC-Register", {itemRow("RLC-Karte", "PageControl3", 0, 0)}},
+      {"RLC-Netzwerk-Reihe",
+       {itemRow("R-U-P", "RLC_RG_R_Auswahl", 0, 0),
+        itemRow("Schaltung", "RLC_RG_R_Schaltung", 0, 0),
+        itemRow("Anzeige", "RLC_RG_R_Display", 0, 0),
+        text("Frequenz", "R_F", "2,00"),
+        text("Wirkwiderstand", "R_R", "2,50"),
+        text("Wirkleitwert", "R_G", "0,00"),
+        text("Wirkspannung", "R_Ur", "2,00"),
+        text("Wirkstrom", "R_I", "10,00"),
+        text("Wirkleistung", "R_P", "2,00"),
+        text("Induktivitaet", "R_L", "2,00"),
+        text("Blindwiderstand_L", "R_XL", "2,00"),
+        text("Blindleitwert_L", "R_BL", "0,50"),
+        text("Blindspannung_L", "R_UL", "2,00"),
+        text("Blindleistung_L", "R_QL", "2,00"),
+        text("Kapazitaet", "R_C", "2,00"),
+        text("Blindwiderstand_C", "R_XC", "2,00"),
+        text("Blindleitwert_C", "R_BC", "0,50"),
+        text("Blindspannung_C", "R_UC", "2,00"),
+        text("Blindleistung_C", "R_QC", "2,00"),
+        {.key = "Scheinspannung", .type = IniValue::Integer, .control = "RLC_RG_R_Auswahl", .writeOnly = true}}},
+      {"RLC-Netzwerk-Parallel",
+       {parallelChoice,
+        itemRow("Schaltung", "RLC_RG_P_Schaltung", 0, 0),
+        itemRow("Anzeige", "RLC_RG_P_Display", 0, 0),
+        text("Frequenz", "P_F", "2,00"),
+        text("Wirkleitwert", "P_G", "0,02"),
+        text("Wirkwiderstand", "P_R", "50,00"),
+        text("Wirkstrom", "P_Ir", "2,00"),
+        text("Wirkleistung", "P_P", "2,00"),
+        text("Induktivitaet", "P_L", "2,00"),
+        text("Blindleitwert_L", "P_BL", "0,50"),
+        text("Blindwiderstand_L", "P_XL", "2,00"),
+        text("Blindstrom_L", "P_IL", "2,00"),
+        text("Blindleistung_L", "P_QL", "2,00"),
+        text("Kapazitaet", "P_C", "2,00"),
+        text("Blindleitwert_C", "P_BC", "0,50"),
+        text("Blindwiderstand_C", "P_XC", "2,00"),
+        text("Blindstrom_C", "P_IC", "2,00"),
+        text("Blindleistung_C", "P_QC", "2,00"),
+        text("Scheinspannung", "P_U", "2,00"),
+        text("Scheinstrom", "P_Ir", "2,00")}},
+  };
+}
+
 }  // namespace korvan

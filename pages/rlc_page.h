@@ -151,6 +151,7 @@ struct RlcSubPage {
 class RlcPage : public Page {
  public:
   explicit RlcPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   static const RlcSubPage kSeries;

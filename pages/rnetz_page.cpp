@@ -343,4 +343,14 @@ void RNetzPage::R_Netz_Berechnung() {
   form().label(kMinimum).setCaption("Dämpfung >  " + minimumText + " dB");
 }
 
+// Settings file keys. The network is calculated once all are set.
+std::vector<SettingSection> RNetzPage::settingsSections() {
+  SettingRow lNetwork = itemRow("L-Netz", "R_RG_LNetz", 0, 0);
+  lNetwork.then = [this](const QString&) { R_Netz_Berechnung(); };
+  return {{"R-Netz",
+           {textRow("Z1", "R_E_Z1", "100,00"), textRow("Z2", "R_E_Z2", "50,00"), textRow("a", "R_E_D", "10,00"),
+            itemRow("unsym", "R_RG_unsym", 0, 0), textRow("P", "R_E_P", "500,00"),
+            textRow("P2", "R_L_Leistung", "56,99"), itemRow("Ueff/Us", "R_RG_UsUeff", 1, 1), lNetwork}}};
+}
+
 }  // namespace korvan

@@ -67,6 +67,7 @@ std::array<network::Element, 3> tLadder(const ThreeResistors& t);
 class RNetzPage : public Page {
  public:
   explicit RNetzPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void R_Netz_Berechnung();

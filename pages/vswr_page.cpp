@@ -457,4 +457,22 @@ void VswrPage::putPrefixFormVoltages(double Pv, double Z1, double Z2a, double Z2
   putPrefixForm(kUZ2b, b.U2, "V");
 }
 
+// Settings file keys. "SWR" is applied once the forward power and Z1 are
+// in place; total reflection then keeps the stored forward power (the
+// reflected power, which is not stored, takes its value).
+std::vector<SettingSection> VswrPage::settingsSections() {
+  SettingRow swr = textRow("SWR", kSwr, "1,500");
+  swr.then = [this](const QString&) {
+    const double s = readPlain(kSwr);
+    VswrMode G = VswrMode::Normal;
+    if (s == 1.0) G = VswrMode::Matched;
+    if (s == kTotalReflectionSwr) {
+      G = VswrMode::TotalReflection;
+      putText(kReflectedPower, form().edit(kForwardPower).text());
+    }
+    VSWR_Berechnung(VswrEingabe::Swr, G);
+  };
+  return {{"VSWR", {swr, textRow("PG", kForwardPower, "50,000"), textRow("Z1", kZ1, "10,000")}}};
+}
+
 }  // namespace korvan

@@ -67,6 +67,7 @@ VoltagePair voltages(double Pv, double Z1, double Z2);
 class VswrPage : public Page {
  public:
   explicit VswrPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void VSWR_Berechnung(VswrEingabe Eingabe, VswrMode G);

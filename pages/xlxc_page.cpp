@@ -362,4 +362,23 @@ void XlxcPage::XC_R_Berechnung() {
   put(kCapacitorImpedance, xlxc::parallelImpedance(X, R));
 }
 
+// Settings file keys.
+std::vector<SettingSection> XlxcPage::settingsSections() {
+  return {
+      {"XL",
+       {itemRow("F-L-X", kInductorGroup, 3, 2), textRow("Frequenz", kInductorFrequency, "1,000"),
+        textRow("Induktivitaet", kInductance, "10,000"), textRow("BlindR", kInductorReactance, "62,830"),
+        textRow("WirkR", kInductorLoss, "6,283"), textRow("ScheinR", kInductorImpedance, "63,145"),
+        textRow("Guete-L", kInductorQuality, "10,000"), colourRow("Schrift_Guete", kInductorQuality, "clWindowText"),
+        colourRow("Schrift_VerlustR", kInductorLoss, "clMedGray")}},
+      {"XC",
+       {itemRow("F-C-X", kCapacitorGroup, 3, 2), textRow("Frequenz", kCapacitorFrequency, "1,000"),
+        textRow("Kapazitaet", kCapacitance, "1,000"), textRow("WirkR", kCapacitorLoss, "6,283"),
+        textRow("BlindR", kCapacitorReactance, "159,150"), textRow("ScheinR", kCapacitorImpedance, "159,150"),
+        textRow("Verlustfaktor", kCapacitorQuality, "159,150"),
+        colourRow("Schrift_Guete", kCapacitorQuality, "clWindowText"),
+        colourRow("Schrift_VerlustR", kCapacitorLoss, "clMedGray")}},
+  };
+}
+
 }  // namespace korvan

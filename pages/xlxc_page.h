@@ -51,6 +51,7 @@ double capacitorQualityOfLoss(double R, double F, double C);
 class XlxcPage : public Page {
  public:
   explicit XlxcPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void XL_F_Berechnung(double Zahl);

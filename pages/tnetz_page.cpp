@@ -153,6 +153,27 @@ QStringList listingBlock(Solution solution, bool balanced, bool qualityAtZ2, con
                                     analysis, Us, display);
 }
 
+// Start values: the worked example a first start shows.
+const StartValues kStartValues = {
+    StartValue::text("T_E_Q", "2,020"),
+    StartValue::call<TNetzPage>([](TNetzPage& page) { page.T_Q_E = page.T_Q_min = tnetz::kStartQuality; }),
+    StartValue::text("T_E_F", "3,600 MHz"),
+    StartValue::text("T_E_Z1", "250,000 Ω "),
+    StartValue::text("T_E_Z2", "50,000 Ω "),
+    StartValue::text("T_E_Z1j", " 0,000 Ω"),
+    StartValue::text("T_E_Z2j", " 0,000 Ω"),
+    StartValue::text("T_E_QL", "100,000"),
+    // The form already shows "min.", so the selection alone runs nothing;
+    // the click's work (quality, bandwidth, limit, network) runs here.
+    StartValue::select("T_RG_Einvorgabe", 0),
+    StartValue::call<TNetzPage>([](TNetzPage& page) { page.T_RG_EinvorgabeClick(); }),
+    StartValue::select("T_RG_unsym", 0),
+    StartValue::select("T_RG_Auswahl", 0),
+    StartValue::text("T_E_P", "1,000 W", "Form8"),
+    StartValue::caption("T_L_Leistung", "30,000 dBm", "Form8"),
+    StartValue::select("T_RG_UsUeff", 1, "Form8"),
+};
+
 }  // namespace
 
 const PageInfo TNetzPage::kInfo{13, "TNetz", "T - Anpassnetzwerk", 200};
@@ -272,6 +293,7 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
                     T_Netz_Berechnung();
                   });
   window_.setPageRoutine([this] { T_Netz_Berechnung(); });
+  declareStartValues(kStartValues);
 }
 
 bool TNetzPage::minimumInUse() const { return form().radioGroup(kQualitySource).itemIndex() == 0; }
@@ -466,6 +488,55 @@ void TNetzPage::T_Netz_Berechnung() {
     const QString picture = tnetz::pictureName(kinds, sym);
     if (!picture.isEmpty()) form().picture(picture).setVisible(true);
   }
+}
+
+// Settings file keys. The two kept qualities are numbers, set with the
+// fields before the selections whose handlers divide by them.
+std::vector<SettingSection> TNetzPage::settingsSections() {
+  const auto number = [this](double value) {
+    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), context().separator());
+  };
+  const SettingRow entered{.key = "Betriebsguete_Eingabe",
+                           .type = IniValue::Float,
+                           .fallback = "1",
+                           .get = [this, number] { return number(T_Q_E); },
+                           .set = [this](const QString& value) { T_Q_E = value.toDouble(); }};
+  const SettingRow minimum{.key = "Betriebsguete_Vorgabe",
+                           .type = IniValue::Float,
+                           .fallback = "1",
+                           .get = [this, number] { return number(T_Q_min); },
+                           .set = [this](const QString& value) { T_Q_min = value.toDouble(); }};
+  // Result fields stored for other readers of the file; the calculation
+  // writes them anew.
+  const auto resultRow = [](QString key, QString edit) {
+    return SettingRow{.key = std::move(key), .control = std::move(edit), .writeOnly = true};
+  };
+  return {{"T-Netz",
+           {itemRow("Auswahl", kSelection, 0, 0),
+            textRow("Bandbreite", kBandwidth, "1,399"),
+            itemRow("Ein/Vorgabe", kQualitySource, 0, 0),
+            itemRow("Ueff/Us", "T_RG_UsUeff", 1, 1),
+            textRow("Betriebsguete", kQuality, "1,000"),
+            entered,
+            minimum,
+            textRow("Guete_L", kInductorQuality, "100,000"),
+            textRow("Frequenz", kFrequency, "3,600"),
+            textRow("R1", kZ1Real, "250,000"),
+            textRow("R2", kZ2Real, "50,000"),
+            textRow("X1", kZ1Imaginary, "0,00"),
+            textRow("X2", kZ2Imaginary, "0,00"),
+            resultRow("L", kHighPassShunt),
+            resultRow("C1", kHighPassArm1),
+            resultRow("C2", kHighPassArm2),
+            resultRow("C", kLowPassShunt),
+            resultRow("L1", kLowPassArm1),
+            resultRow("L2", kLowPassArm2),
+            textRow("aHP", kHighPassLoss, "0,381"),
+            textRow("aTP", kLowPassLoss, "0,226"),
+            resultRow("BTP", kBandwidth),
+            itemRow("unsym", kDrawing, 0, 0),
+            textRow("P", "T_E_P", "500,00"),
+            textRow("P2", "T_L_Leistung", "56,99")}}};
 }
 
 }  // namespace korvan

@@ -81,6 +81,7 @@ QString pictureName(const QString& kinds, bool balanced);
 class TNetzPage : public Page {
  public:
   explicit TNetzPage(const PageSite& site);
+  std::vector<SettingSection> settingsSections() override;
   static const PageInfo kInfo;
 
   void T_Netz_Berechnung();

@@ -90,6 +90,7 @@ TEST_F(SettingsRuns, CloseWritesEverySectionInOrderAndTheSameBytesTwice) {
                                 "[R-Netz]",
                                 "[L-Netz]",
                                 "[Pi-Netz]",
+                                "[T-Netz]",
                                 "[VSWR]",
                                 "[Register]",
                                 "[Optionen]",

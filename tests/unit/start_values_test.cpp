@@ -47,8 +47,15 @@ TEST_F(StartValuesTest, EveryPageShowsItsExample) {
       {"Form1.VSWR_E_r", "0,200"},          {"Form1.VSWR_E_Z2a", "75,000 Ω"},
       {"Form4.PiT_E_P", "1,000 W"},         {"Form7.Pi_E_P", "1,000 W"},
   };
+  // The T page's minimum quality for 250 Ω to 50 Ω, and its network.
+  const std::map<QString, QString> tNetwork = {
+      {"Form1.T_E_Q", "2,020"},      {"Form1.T_E_B", "1,782 MHz"},      {"Form1.T_E_Z1", "250,000 Ω "},
+      {"Form1.T_E_Z2j", " 0,000 Ω"}, {"Form1.T_E_TP_Xp", "373,631 pF"}, {"Form1.T_E_HP_Xs1", "1,395 nF"},
+      {"Form8.T_E_P", "1,000 W"},
+  };
   const auto texts = fieldTexts();
   for (const auto& [field, text] : expected) EXPECT_EQ(texts.at(field), text) << field.toStdString();
+  for (const auto& [field, text] : tNetwork) EXPECT_EQ(texts.at(field), text) << field.toStdString();
   EXPECT_TRUE(boxes().isEmpty());
   EXPECT_TRUE(reports().isEmpty());
 }
@@ -70,9 +77,12 @@ TEST_F(StartValuesTest, SelectionsStatesAndOptions) {
                                                           {"Form4.PiT_RG_UsUeff", 1},
                                                           {"Form5.R_RG_UsUeff", 1},
                                                           {"Form6.L_RG_UsUeff", 1},
-                                                          {"Form7.Pi_RG_UsUeff", 1}})
+                                                          {"Form7.Pi_RG_UsUeff", 1},
+                                                          {"T_RG_Einvorgabe", 0},
+                                                          {"T_RG_Auswahl", 0},
+                                                          {"Form8.T_RG_UsUeff", 1}})
     EXPECT_EQ(static_cast<RadioGroup&>(control(group)).itemIndex(), index) << group.toStdString();
-  for (const char* disabled : {"XL_E_X", "XC_E_X", "LC_E_P_L", "LC_E_R_L", "RC_E_R2", "RC_E_C2", "Pi_E_Q"})
+  for (const char* disabled : {"XL_E_X", "XC_E_X", "LC_E_P_L", "LC_E_R_L", "RC_E_R2", "RC_E_C2", "Pi_E_Q", "T_E_Q"})
     EXPECT_FALSE(control(disabled).enabled()) << disabled;
   for (const char* grey : {"XL_E_R", "XC_E_R", "LC_E_P_R", "LC_E_R_R"})
     EXPECT_EQ(control(grey).colour(), "clMedGray") << grey;
@@ -81,6 +91,9 @@ TEST_F(StartValuesTest, SelectionsStatesAndOptions) {
   EXPECT_TRUE(program().context().parametersLoaded());
   EXPECT_EQ(caption("Label108"), "QL");
   EXPECT_EQ(form("Form7").label("Pi_L_Leistung").caption(), "30,000 dBm");
+  EXPECT_EQ(form("Form8").label("T_L_Leistung").caption(), "30,000 dBm");
+  // The minimum's click writes the bandwidth limit in MHz; the calculations after it keep that form.
+  EXPECT_EQ(caption("Label173"), "Bandbreite <=  1,782 MHz");
   // "rechts neben dem Hauptfenster"
   EXPECT_EQ(form("Form4").left(), main().left() + main().width() + 20);
 }

@@ -227,9 +227,11 @@ void Form::setCaption(const QString& caption) {
 void Form::show() {
   const bool becameShown = !shown_;
   shown_ = true;
+  // The show handler runs before the window appears, so the view shows
+  // what it set up (and builds only the page it chose).
+  if (becameShown) runHandler(onShow);
   setVisible(true);
   changed();
-  if (becameShown) runHandler(onShow);
 }
 
 void Form::hide() {

@@ -202,11 +202,18 @@ QWidget* MainWindow::createPageSelector() {
   connect(tabButtons_, &QButtonGroup::idClicked, this, [&tabs](int index) { tabs.select(index); });
   watch(tabs, box, [this, &tabs] {
     const int index = tabs.pageIndex();
-    ensurePageBuilt(index);
+    // Before the window is shown the start-up may still change the tab:
+    // only the page shown first is built, when the window appears.
+    if (isVisible()) ensurePageBuilt(index);
     stack_->setCurrentIndex(index);
     if (QAbstractButton* button = tabButtons_->button(index)) button->setChecked(true);
   });
   return box;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  ensurePageBuilt(stack_->currentIndex());
+  FormWindow::showEvent(event);
 }
 
 void MainWindow::ensurePageBuilt(int index) {

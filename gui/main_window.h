@@ -28,6 +28,7 @@ class MainWindow : public FormWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* createPageSelector();

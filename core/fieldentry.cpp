@@ -50,23 +50,23 @@ Edit& declareField(Context& context, Form& form, const FieldRow& row) {
   return edit;
 }
 
-void installField(Context& context, Form& form, FieldRow spec) {
-  Edit& edit = form.edit(spec.edit);
-  if (spec.leave) {
-    edit.onExit = [&context, &edit, plain = spec.plainNumber, leave = spec.leave] {
+void installField(Context& context, Form& form, FieldRow row) {
+  Edit& edit = form.edit(row.edit);
+  if (row.leave) {
+    edit.onExit = [&context, &edit, plain = row.plainNumber, leave = row.leave] {
       leave(plain ? context.parsePlain(edit.text()) : context.parse(edit.text()));
     };
   }
-  edit.onKeyPress = [&context, &edit, spec = std::move(spec)](QChar& key) {
+  edit.onKeyPress = [&context, &edit, row = std::move(row)](QChar& key) {
     mapSeparator(context.separator(), key);
     if (key != QChar(13)) return;
-    enterField(context, edit, spec);
+    enterField(context, edit, row);
   };
 }
 
-void enterField(Context& context, Edit& edit, const FieldRow& spec) {
+void enterField(Context& context, Edit& edit, const FieldRow& row) {
   const QString text = edit.text();
-  if (spec.ignoreEmpty && text.isEmpty()) return;
+  if (row.ignoreEmpty && text.isEmpty()) return;
 
   const auto refuse = [&](const QString& message) {
     context.ui().errorBox(message);
@@ -75,48 +75,51 @@ void enterField(Context& context, Edit& edit, const FieldRow& spec) {
 
   double value = 0.0;
   try {
-    value = spec.plainNumber ? context.parsePlain(text) : context.parse(text);
+    value = row.plainNumber ? context.parsePlain(text) : context.parse(text);
   } catch (const ConversionError&) {
-    refuse(spec.parseMessage == ParseMessage::Older ? olderParseMessage(text) : standardParseMessage(text));
+    refuse(row.parseMessage == ParseMessage::Older ? olderParseMessage(text) : standardParseMessage(text));
     return;
   }
 
-  if (spec.checkBeforeRange) {
-    if (auto message = spec.checkBeforeRange(value)) {
+  if (row.checkBeforeRange) {
+    if (auto message = row.checkBeforeRange(value)) {
       refuse(*message);
       return;
     }
   }
 
-  if (value < limitValue(spec.lower) || value > limitValue(spec.upper)) {
-    switch (spec.rangeMessage) {
+  const bool belowLower = !row.lower.isEmpty() && value < limitValue(row.lower);
+  const bool aboveUpper = !row.upper.isEmpty() && value > limitValue(row.upper);
+  if (belowLower || aboveUpper) {
+    const QString& upper = row.upperShown.isEmpty() ? row.upper : row.upperShown;
+    switch (row.rangeMessage) {
       case RangeMessage::Standard:
-        refuse(standardRangeMessage(text, spec.lower, spec.upper));
+        refuse(standardRangeMessage(text, row.lower, upper));
         break;
       case RangeMessage::Ausserhalb:
-        refuse(ausserhalbRangeMessage(text, spec.lower, spec.upper));
+        refuse(ausserhalbRangeMessage(text, row.lower, upper));
         break;
       case RangeMessage::NichtRichtig:
-        refuse(nichtRichtigRangeMessage(text, spec.unitAfterText, spec.lower, spec.upper, spec.unitAfterLimit));
+        refuse(nichtRichtigRangeMessage(text, row.unitAfterText, row.lower, upper, row.unitAfterLimit));
         break;
     }
     return;
   }
 
-  if (spec.checkAfterRange) {
-    if (auto message = spec.checkAfterRange(value)) {
+  if (row.checkAfterRange) {
+    if (auto message = row.checkAfterRange(value)) {
       refuse(*message);
       return;
     }
   }
 
-  if (!(spec.rewriteOnlyInPrefixView && context.view() != View::Prefix)) {
-    if (spec.rewrite)
-      edit.setText(spec.rewrite(value));
-    else if (spec.rewriteInForm)
-      edit.setText(formatted(spec.form, value, spec.unit, context.display()));
+  if (!(row.rewriteOnlyInPrefixView && context.view() != View::Prefix)) {
+    if (row.rewrite)
+      edit.setText(row.rewrite(value));
+    else if (row.rewriteInForm)
+      edit.setText(formatted(row.form, value, row.unit, context.display()));
   }
-  if (spec.calculate) spec.calculate(value);
+  if (row.calculate) row.calculate(value);
 }
 
 std::function<QString(double)> rewriteDisplay(const Context& context, QString unit) {

@@ -45,9 +45,13 @@ struct FieldRow {
   SettingType settingType = SettingType::Text;
   QString startText;
 
-  // Limits exactly as shown in the messages.
+  // Limits exactly as shown in the messages; an empty limit: no limit on
+  // that side (the field's own checks decide).
   QString lower;
   QString upper;
+  // The upper limit as the message names it, where it differs from the
+  // value checked.
+  QString upperShown;
   ParseMessage parseMessage = ParseMessage::Standard;
   // Enter in an empty field does nothing (the older handlers parse it).
   bool ignoreEmpty = true;

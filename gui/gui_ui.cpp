@@ -16,7 +16,7 @@ namespace korvan::gui {
 
 namespace {
 
-// Messages break lines with CR as the original platform did.
+// The model's messages break lines with a bare CR; a Qt label wants LF.
 QString forDisplay(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -136,11 +136,6 @@ const QString kWindow = QStringLiteral("Form7");
 constexpr int kMinimumItem = 0;
 constexpr int kEnteredItem = 1;
 
-// The bandwidth and the operating quality have checks of their own and no
-// range: limits no double passes.
-const QString kNoLowerLimit = QStringLiteral("-1.8e308");
-const QString kNoUpperLimit = QStringLiteral("1.8e308");
-
 enum class Solution { HighPass, LowPass };
 
 // The listing block of one solution. Each half of a balanced series element
@@ -234,17 +229,11 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
       {.edit = kBandwidth,
        .text = "10",
        .unit = "Hz",
-       .lower = kNoLowerLimit,
-       .upper = kNoUpperLimit,
        .checkBeforeRange = [this](double B) { return refuseBandwidth(B); },
        .rewriteInForm = true,
        .calculate = [this](double B) { bandwidthEntered(B); }},
       // The entry writes the quality itself: it may put the minimum in its place.
-      {.edit = kOperatingQuality,
-       .text = "1",
-       .lower = kNoLowerLimit,
-       .upper = kNoUpperLimit,
-       .calculate = [this](double Q) { qualityEntered(Q); }},
+      {.edit = kOperatingQuality, .text = "1", .calculate = [this](double Q) { qualityEntered(Q); }},
       {.edit = kHighPassShunt1, .text = "660", .unit = "H", .output = true},
       {.edit = kHighPassSeries, .text = "305", .unit = "F", .output = true},
       {.edit = kHighPassShunt2, .text = "398", .unit = "H", .output = true},

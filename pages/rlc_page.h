@@ -116,7 +116,7 @@ struct RlcDisplayCaption {
 };
 
 // One sheet of the page: the series or the parallel network. Both have the
-// same mechanics; the description names their fields, texts and formulas.
+// same mechanics; this row names their fields, texts and formulas.
 struct RlcSubPage {
   QString infix;  // "R" series, "P" parallel
   // Quantities (control name suffixes) by role.

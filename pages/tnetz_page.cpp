@@ -125,11 +125,6 @@ const QString kDrawing = QStringLiteral("T_RG_unsym");
 const QString kUiButton = QStringLiteral("T_B_UI");
 const QString kWindow = QStringLiteral("Form8");
 
-// The bandwidth and the operating quality take any number; their own
-// checks decide.
-const QString kNoLowerLimit = QStringLiteral("-1.7976931348623157e308");
-const QString kNoUpperLimit = QStringLiteral("1.7976931348623157e308");
-
 const QStringList kPictures = {
     "T_I_Hoch_unsym1", "T_I_Hoch_unsym2", "T_I_Hoch_unsym5", "T_I_Hoch_unsym6", "T_I_Hoch_sym1",   "T_I_Hoch_sym2",
     "T_I_Hoch_sym5",   "T_I_Hoch_sym6",   "T_I_Tief_unsym1", "T_I_Tief_unsym2", "T_I_Tief_unsym5", "T_I_Tief_unsym6",
@@ -244,17 +239,11 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
       {.edit = kBandwidth,
        .text = "100",
        .unit = "Hz",
-       .lower = kNoLowerLimit,
-       .upper = kNoUpperLimit,
        .checkBeforeRange = [this](double B) { return refusedBandwidth(B); },
        .rewriteInForm = true,
        .calculate = [this](double B) { bandwidthEntered(B); }},
       // Written by its handler, not by the protocol.
-      {.edit = kQuality,
-       .text = "1",
-       .lower = kNoLowerLimit,
-       .upper = kNoUpperLimit,
-       .calculate = [this](double Q) { qualityEntered(Q); }},
+      {.edit = kQuality, .text = "1", .calculate = [this](double Q) { qualityEntered(Q); }},
       // The arms' unit follows their kind.
       {.edit = kHighPassArm1, .text = "0", .unit = "F", .output = true},
       {.edit = kHighPassShunt, .text = "0", .unit = "H", .output = true},

@@ -66,9 +66,6 @@ const QString kPicture = QStringLiteral("VSWR_I_Schaltung");
 const QString kPowerLower = QStringLiteral("1e-20");
 const QString kPowerUpper = QStringLiteral("1e20");
 
-// The end of the r range lies above the 0.999 that the message names.
-constexpr double kReflectionMaximum = 0.99975;
-
 // What the matched state shows: s = 1.0001 stands for RL = 86 dB.
 constexpr double kMatchedSwrShown = 1.0001;
 constexpr double kMatchedReturnLoss = 86.0;
@@ -131,11 +128,8 @@ VswrPage::VswrPage(const PageSite& site) : Page(site) {
        .form = TextForm::Level,
        .lower = "0",
        .upper = "0.99975",
-       .checkBeforeRange = [this](double r) -> std::optional<QString> {
-         if (r < 0.0 || r > kReflectionMaximum)
-           return standardRangeMessage(form().edit(kReflection).text(), "0", "0.999");
-         return std::nullopt;
-       },
+       // The range ends above the 0.999 that the message names.
+       .upperShown = "0.999",
        .rewrite = prefixForm,
        .rewriteOnlyInPrefixView = true,
        .calculate = [this](double r) { VSWR_Berechnung(Reflection, r == 0.0 ? VswrMode::Matched : VswrMode::Normal); }},

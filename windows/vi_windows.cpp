@@ -45,21 +45,21 @@ ViWindow::ViWindow(Context& context, const ViWindowKind& kind)
   form_.add<Button>(kind.closeButton, "Schließen").onClick = [this] { form_.hide(); };
   form_.onClose = [this] { form_.hide(); };
 
-  levelSpec_ = {.edit = kind.powerField,
-                .lower = kLevelLower,
-                .upper = kLevelUpper,
-                .rewrite = rewriteLevel(context, " dBm"),
-                .calculate = [this](double v) { levelEntered(v); }};
-  powerSpec_ = {.edit = kind.powerField,
-                .lower = kPowerLower,
-                .upper = kPowerUpper,
-                .rewrite =
-                    [this](double P) {
-                      const Display display = context_.display();
-                      if (display.view == View::Prefix) return Zahlenausgabe(P, display) + "W";
-                      return exponentNotation(P, display.decimals + 1, 3, display.separator) + " W";
-                    },
-                .calculate = [this](double P) { powerEntered(P); }};
+  levelRow_ = {.edit = kind.powerField,
+               .lower = kLevelLower,
+               .upper = kLevelUpper,
+               .rewrite = rewriteLevel(context, " dBm"),
+               .calculate = [this](double v) { levelEntered(v); }};
+  powerRow_ = {.edit = kind.powerField,
+               .lower = kPowerLower,
+               .upper = kPowerUpper,
+               .rewrite =
+                   [this](double P) {
+                     const Display display = context_.display();
+                     if (display.view == View::Prefix) return Zahlenausgabe(P, display) + "W";
+                     return exponentNotation(P, display.decimals + 1, 3, display.separator) + " W";
+                   },
+               .calculate = [this](double P) { powerEntered(P); }};
 }
 
 void ViWindow::FormCreate(const Form& mainWindow) {
@@ -70,7 +70,7 @@ void ViWindow::powerKeyPress(QChar& key) {
   mapSeparator(context_.separator(), key);
   if (key != QChar(13)) return;
   Edit& field = power();
-  enterField(context_, field, isLevelText(field.text()) ? levelSpec_ : powerSpec_);
+  enterField(context_, field, isLevelText(field.text()) ? levelRow_ : powerRow_);
 }
 
 void ViWindow::levelEntered(double v) {

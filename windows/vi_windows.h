@@ -174,8 +174,8 @@ class ViWindow {
   Context& context_;
   const ViWindowKind& kind_;
   Form form_;
-  FieldRow levelSpec_;
-  FieldRow powerSpec_;
+  FieldRow levelRow_;
+  FieldRow powerRow_;
   std::function<void()> pageRoutine_;
 };
 

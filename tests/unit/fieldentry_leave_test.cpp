@@ -16,12 +16,12 @@ class FieldLeave : public ::testing::Test {
     form.add<Edit>("F").setText("previous");
   }
 
-  void install(FieldRow spec) {
-    spec.edit = "F";
-    spec.lower = "0";
-    spec.upper = "1";
-    spec.calculate = [this](double v) { entered.push_back(v); };
-    installField(context, form, spec);
+  void install(FieldRow row) {
+    row.edit = "F";
+    row.lower = "0";
+    row.upper = "1";
+    row.calculate = [this](double v) { entered.push_back(v); };
+    installField(context, form, row);
   }
 
   void leaveWith(const QString& text) {

@@ -21,10 +21,10 @@ class FieldEntry : public ::testing::Test {
     form.add<Edit>("Out").setText("");
   }
 
-  void install(FieldRow spec) {
-    spec.edit = "F";
-    if (!spec.calculate) spec.calculate = [this](double v) { calculated.push_back(v); };
-    installField(context, form, spec);
+  void install(FieldRow row) {
+    row.edit = "F";
+    if (!row.calculate) row.calculate = [this](double v) { calculated.push_back(v); };
+    installField(context, form, row);
   }
 
   void typeAndEnter(const QString& text) {
@@ -213,6 +213,29 @@ TEST_F(FieldEntry, UnreadableFieldInsideACalculationReportsTheConversionError) {
   install({.lower = "0", .upper = "10", .calculate = [&](double) { context.parse(form.edit("Out").text()); }});
   typeAndEnter("1");
   EXPECT_EQ(ui.reports, QStringList{"'' ist kein gültiger Gleitkommawert"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldEntry, AnEmptyLimitChecksNothingOnThatSide) {
+  install({.lower = "0"});
+  typeAndEnter("1e300");
+  typeAndEnter("-1");
+  EXPECT_EQ(calculated, std::vector<double>{1e300});
+  ASSERT_EQ(ui.boxes.size(), 1);
+  EXPECT_EQ(ui.boxes[0], standardRangeMessage("-1", "0", ""));
+}
+
+TEST_F(FieldEntry, TheMessageNamesTheShownUpperLimitWhileTheRangeEndsAtTheChecked) {
+  install({.lower = "0", .upper = "0.99975", .upperShown = "0.999"});
+  typeAndEnter("0,9995");
+  typeAndEnter("0,9998");
+  EXPECT_EQ(calculated, std::vector<double>{0.9995});
+  ASSERT_EQ(ui.boxes.size(), 1);
+  EXPECT_EQ(ui.boxes[0], standardRangeMessage("0,9998", "0", "0.999"));
+  EXPECT_EQ(text(), "previous");
 }
 
 }  // namespace

@@ -26,9 +26,6 @@ enum class RangeMessage {
   NichtRichtig,  // Die eingegebene Zahltext[unit] ist nicht richtig ! ...
 };
 
-// How the settings file stores a field (filled in with the settings file).
-enum class SettingType { Text, Integer, Boolean };
-
 struct FieldRow {
   QString edit;
   // The form's text and hint.
@@ -40,10 +37,6 @@ struct FieldRow {
   TextForm form = TextForm::Display;
   // A result field: shown read-only, takes no entry.
   bool output = false;
-  // Settings file: key (empty: the control name), type and start value.
-  QString settingsKey;
-  SettingType settingType = SettingType::Text;
-  QString startText;
 
   // Limits exactly as shown in the messages; an empty limit: no limit on
   // that side (the field's own checks decide).

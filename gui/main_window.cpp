@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -220,16 +219,9 @@ void MainWindow::ensurePageBuilt(int index) {
   if (index < 0 || index >= pages_.size() || built_[index]) return;
   built_[index] = true;
   const auto& builders = pageViewBuilders();
-  const auto it = builders.find(index);
-  if (it != builders.end()) {
-    it->second(pages_[index], program_);
-    assignMnemonics(pages_[index], mainMnemonics_);
-  } else {
-    auto* layout = new QVBoxLayout(pages_[index]);
-    auto* note = new QLabel(QStringLiteral("Diese Seite steht in dieser Version noch nicht zur Verfügung."));
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note);
-  }
+  // Every tab has a registered page, and every page a view.
+  builders.at(index)(pages_[index], program_);
+  assignMnemonics(pages_[index], mainMnemonics_);
 }
 
 void MainWindow::applyStayOnTop() {

@@ -14,17 +14,6 @@ void Page::declareFields(std::initializer_list<FieldRow> rows) {
   }
 }
 
-Edit& Page::addEdit(const QString& name, const QString& text, const QString& hint) const {
-  Edit& edit = form_.add<Edit>(name);
-  edit.setText(text);
-  edit.setHint(hint);
-  return edit;
-}
-
-void Page::installFields(std::initializer_list<FieldRow> fields) const {
-  for (const FieldRow& field : fields) installField(context_, form_, field);
-}
-
 const FieldRow& Page::row(const QString& edit) const {
   const auto it = rows_.find(edit);
   if (it == rows_.end()) throw std::logic_error(("no field row: " + edit).toStdString());

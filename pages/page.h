@@ -116,9 +116,6 @@ class Page {
   // input rows. A control name already in the window is refused.
   void declareFields(std::initializer_list<FieldRow> rows);
   const FieldRow& row(const QString& edit) const;
-  // Older form of declaration, until every page declares rows.
-  Edit& addEdit(const QString& name, const QString& text, const QString& hint) const;
-  void installFields(std::initializer_list<FieldRow> fields) const;
   // The page's start values (a table that lives as long as the program).
   void declareStartValues(const StartValues& steps) { startValues_ = &steps; }
 

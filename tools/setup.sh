@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libzip-dev
+  libzip-dev libssl-dev openssl python3
   clang-format
   desktop-file-utils appstream dpkg-dev librsvg2-bin man-db
 )

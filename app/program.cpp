@@ -39,6 +39,7 @@ Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separa
 
   options_ = std::make_unique<Options>(context_, form("Form3"), *main_, attenuatorWindow);
   info_ = std::make_unique<Info>(context_, form("Form2"), *main_, form("Form9"));
+  update_ = std::make_unique<Update>(context_, form("Form9"), setup_.programFolder, setup_.update);
   createPages();
 }
 
@@ -76,7 +77,10 @@ void Program::FormShow() {
                                              : setup_.settingsFolder;
   loadFieldValues();
   main_->setCaption(kCaptionAtShow);
+  if (form("Form3").checkBox("Optionen_CB_AutoUpdate").checked()) update_->automaticCheck();
 }
+
+bool Program::busy() const { return update_->busy(); }
 
 void Program::loadFieldValues() {
   if (QFileInfo::exists(settingsFilePath())) {

@@ -13,6 +13,7 @@
 #include "model.h"
 #include "page.h"
 #include "settings_file.h"
+#include "update.h"
 
 namespace korvan {
 
@@ -30,6 +31,7 @@ struct ProgramSetup {
   // Without a settings file the pages start from their worked examples;
   // false keeps the forms' own texts (tests of a page's form start there).
   bool startValues = true;
+  UpdateSetup update;
 };
 
 class Program {
@@ -52,6 +54,10 @@ class Program {
   // The main window closes as the user closes it (FormClose runs).
   void close();
   bool closed() const { return closed_; }
+  // Work of the update window still runs in the background (transfers, the
+  // updater, the automatic check).
+  bool busy() const;
+  Update& update() const { return *update_; }
 
   const QString& iniPath() const { return iniPath_; }
   QString settingsFilePath() const;
@@ -94,6 +100,7 @@ class Program {
   std::vector<Form*> formOrder_;
   std::unique_ptr<Options> options_;
   std::unique_ptr<Info> info_;
+  std::unique_ptr<Update> update_;
   std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
   bool closed_ = false;

@@ -11,6 +11,8 @@ class SilentUi : public UiServices {
   void errorReport(const QString&) override {}
   void openHelp(int) override {}
   void openUrl(const QString&) override {}
+  void message(const QString&) override {}
+  void endProgram() override {}
 };
 
 }  // namespace korvan

@@ -169,6 +169,18 @@ void CheckBox::click() { setChecked(!checked_); }
 
 // ---------------------------------------------------------------- Memo
 
+ProgressBar::ProgressBar(Form* form, QString name) : Control(form, std::move(name), ControlKind::ProgressBar) {}
+
+void ProgressBar::setMaximum(qint64 maximum) {
+  maximum_ = maximum;
+  changed();
+}
+
+void ProgressBar::setPosition(qint64 position) {
+  position_ = position;
+  changed();
+}
+
 Memo::Memo(Form* form, QString name, QStringList lines)
     : Control(form, std::move(name), ControlKind::Memo), lines_(std::move(lines)) {}
 
@@ -239,6 +251,7 @@ void Form::hide() {
   shown_ = false;
   setVisible(false);
   changed();
+  runHandler(onHide);
 }
 
 void Form::setGeometry(int left, int top, int width, int height) {
@@ -271,5 +284,6 @@ template RadioGroup& Form::typed<RadioGroup>(const QString&) const;
 template CheckBox& Form::typed<CheckBox>(const QString&) const;
 template Memo& Form::typed<Memo>(const QString&) const;
 template PageControl& Form::typed<PageControl>(const QString&) const;
+template ProgressBar& Form::typed<ProgressBar>(const QString&) const;
 
 }  // namespace korvan

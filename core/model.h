@@ -17,7 +17,7 @@ namespace korvan {
 class Form;
 class HandlerRunner;
 
-enum class ControlKind { Edit, Label, Picture, Button, RadioGroup, CheckBox, Memo, PageControl, Form };
+enum class ControlKind { Edit, Label, Picture, Button, RadioGroup, CheckBox, Memo, PageControl, ProgressBar, Form };
 
 class Control {
  public:
@@ -182,6 +182,19 @@ class Memo : public Control {
   int tabStop_ = 0;
 };
 
+class ProgressBar : public Control {
+ public:
+  ProgressBar(Form* form, QString name);
+  qint64 maximum() const { return maximum_; }
+  qint64 position() const { return position_; }
+  void setMaximum(qint64 maximum);
+  void setPosition(qint64 position);
+
+ private:
+  qint64 maximum_ = 100;
+  qint64 position_ = 0;
+};
+
 class PageControl : public Control {
  public:
   PageControl(Form* form, QString name, QStringList pages);
@@ -220,6 +233,8 @@ class Form : public Control {
 
   std::function<void()> onShow;
   std::function<void()> onClose;
+  // Runs when a shown window is hidden, whoever hides it.
+  std::function<void()> onHide;
 
   // A second control of the same name is a programming error: refused.
   template <typename T, typename... Args>
@@ -242,6 +257,7 @@ class Form : public Control {
   RadioGroup& radioGroup(const QString& name) const { return typed<RadioGroup>(name); }
   CheckBox& checkBox(const QString& name) const { return typed<CheckBox>(name); }
   Memo& memo(const QString& name) const { return typed<Memo>(name); }
+  ProgressBar& progressBar(const QString& name) const { return typed<ProgressBar>(name); }
   PageControl& pageControl(const QString& name) const { return typed<PageControl>(name); }
 
  private:

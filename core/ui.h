@@ -18,6 +18,10 @@ class UiServices {
   // Asks the desktop to open a web address or a mailto text; whether it
   // could is not reported back.
   virtual void openUrl(const QString& url) = 0;
+  // A plain message box with one button "OK".
+  virtual void message(const QString& text) = 0;
+  // Ends the program at once, without the main window's closing steps.
+  virtual void endProgram() = 0;
 };
 
 }  // namespace korvan

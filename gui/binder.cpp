@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <climits>
 
 #include "colours.h"
 #include "field_edit.h"
@@ -92,6 +94,21 @@ PictureWidget* Binder::picture(const QString& name, QSize size) {
   widget->setObjectName(name);
   widget->onClick = [&model] { model.click(); };
   watch(model, widget, [&model, widget] { applyCommon(model, widget); });
+  return widget;
+}
+
+QProgressBar* Binder::progressBar(const QString& name) {
+  ProgressBar& model = form_.progressBar(name);
+  auto* widget = new QProgressBar;
+  widget->setObjectName(name);
+  widget->setTextVisible(false);
+  watch(model, widget, [&model, widget] {
+    applyCommon(model, widget);
+    // QProgressBar counts in int; a package of up to 256 MiB is shown in KiB.
+    const auto inKiB = [](qint64 bytes) { return int(std::clamp<qint64>(bytes / 1024, 0, INT_MAX)); };
+    widget->setRange(0, std::max(1, inKiB(model.maximum())));
+    widget->setValue(std::min(inKiB(model.position()), widget->maximum()));
+  });
   return widget;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -39,6 +40,7 @@ class Binder {
   QCheckBox* checkBox(const QString& name);
   QPushButton* button(const QString& name);
   QPlainTextEdit* memo(const QString& name);
+  QProgressBar* progressBar(const QString& name);
   // A tab widget bound to a page control; pages[i] becomes tab i.
   QTabWidget* pageControl(const QString& name, const QList<QWidget*>& pages);
 

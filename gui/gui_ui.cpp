@@ -51,6 +51,16 @@ void GuiUi::errorReport(const QString& text) {
   showCentred(box);
 }
 
+void GuiUi::message(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvan V3.60"), forDisplay(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  showCentred(box);
+}
+
+// The event loop returns without the main window's closing steps.
+void GuiUi::endProgram() { QCoreApplication::exit(0); }
+
 void GuiUi::openHelp(int context) {
   if (!help_) {
     help_ = std::make_unique<HelpWindow>();

@@ -17,6 +17,8 @@ class GuiUi : public UiServices {
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
   void openUrl(const QString& url) override;
+  void message(const QString& text) override;
+  void endProgram() override;
 
  private:
   std::unique_ptr<HelpWindow> help_;

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   korvan::ProgramSetup setup;
   setup.separator = QLocale::system().decimalPoint().at(0);
   setup.programFolder = QApplication::applicationDirPath();
+  // The automatic update check waits until the window has been painted.
+  setup.update.automaticCheckDelayMs = 2000;
   korvan::Program program(ui, setup);
   korvan::gui::MainWindow window(program);
   // Closing the main window ends the program, whatever else is still open

@@ -6,6 +6,7 @@ namespace korvan::gui {
 void buildInfoView(QWidget* container, Program& program);
 void buildOptionsView(QWidget* container, Program& program);
 void buildViWindowView(QWidget* container, Program& program, const QString& formName);
+void buildUpdateView(QWidget* container, Program& program);
 
 namespace {
 ViewBuilder viWindowView(const QString& formName) {
@@ -26,7 +27,7 @@ const std::map<QString, ViewBuilder>& windowViewBuilders() {
   static const std::map<QString, ViewBuilder> builders = {
       {"Form2", buildInfoView},         {"Form3", buildOptionsView},      {"Form4", viWindowView("Form4")},
       {"Form5", viWindowView("Form5")}, {"Form6", viWindowView("Form6")}, {"Form7", viWindowView("Form7")},
-      {"Form8", viWindowView("Form8")},
+      {"Form8", viWindowView("Form8")}, {"Form9", buildUpdateView},
   };
   return builders;
 }

@@ -1,5 +1,7 @@
 #include "interpreter.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -46,6 +48,8 @@ void ScriptUi::errorReport(const QString& text) { printLine(out_, "error: " + es
 void ScriptUi::openHelp(int context) { printLine(out_, "help: " + QString::number(context)); }
 
 void ScriptUi::openUrl(const QString& url) { printLine(out_, "url: " + escapeForScript(url)); }
+
+void ScriptUi::message(const QString& text) { printLine(out_, "message: " + escapeForScript(text)); }
 
 ScriptInterpreter::ScriptInterpreter(Program& program, std::ostream& out) : program_(program), out_(out) {}
 
@@ -110,6 +114,11 @@ std::optional<QString> ScriptInterpreter::print(const QString& name, Control& co
     case ControlKind::Picture:
       value = control.visible() ? "1" : "0";
       break;
+    case ControlKind::ProgressBar: {
+      const auto& bar = static_cast<ProgressBar&>(control);
+      value = QString::number(bar.position()) + "/" + QString::number(bar.maximum());
+      break;
+    }
   }
   printLine(out_, name + "=" + escapeForScript(value));
   return std::nullopt;
@@ -220,13 +229,21 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const Scri
   setup.settingsFolder = options.settingsFolder;
   setup.programFolder = options.programFolder;
   setup.startValues = options.startValues;
+  setup.update = options.update;
   Program program(ui, setup);
+  // What runs in the background (transfers, the updater) ends before the
+  // next command, so that a script's output does not depend on timing.
+  const auto settle = [&] {
+    while (program.busy() && !ui.ended()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  };
   program.start();
+  settle();
   ScriptInterpreter interpreter(program, out);
 
   std::string raw;
   int lineNumber = 0;
-  while (!interpreter.finished() && std::getline(in, raw)) {
+  // Starting a new version ends the program at once: later commands do not run.
+  while (!interpreter.finished() && !ui.ended() && std::getline(in, raw)) {
     ++lineNumber;
     QString line = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);  // files written on Windows
@@ -236,6 +253,7 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const Scri
       err << "script error: " << lineNumber << ": " << reason->toStdString() << '\n';
       return 2;
     }
+    settle();
   }
   return 0;
 }

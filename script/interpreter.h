@@ -25,9 +25,13 @@ class ScriptUi : public UiServices {
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
   void openUrl(const QString& url) override;
+  void message(const QString& text) override;
+  void endProgram() override { ended_ = true; }
+  bool ended() const { return ended_; }
 
  private:
   std::ostream& out_;
+  bool ended_ = false;
 };
 
 class ScriptInterpreter {
@@ -53,6 +57,7 @@ struct ScriptOptions {
   QString programFolder;
   // false: the fields keep the forms' texts instead of the start values.
   bool startValues = true;
+  UpdateSetup update;
 };
 
 // Runs a whole script; returns the exit status (0, or 2 on a script error).

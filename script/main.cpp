@@ -1,10 +1,12 @@
-// korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [FILE]
+// korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [--update-url URL]
+//               [--update-ca FILE] [--update-key FILE] [--documents DIR] [--program-dir DIR] [FILE]
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "interpreter.h"
 
@@ -17,8 +19,18 @@ int main(int argc, char** argv) {
   options.separator = QLocale::system().decimalPoint().at(0);
   options.programFolder = QCoreApplication::applicationDirPath();
   QString file;
+  // Where updates come from and go to (tests use their own server, key and folders).
+  const std::map<QString, QString*> updateOptions = {
+      {QStringLiteral("--update-url"), &options.update.serverUrl},
+      {QStringLiteral("--update-ca"), &options.update.extraCaFile},
+      {QStringLiteral("--update-key"), &options.update.publicKeyFile},
+      {QStringLiteral("--documents"), &options.update.documentsFolder},
+      {QStringLiteral("--program-dir"), &options.programFolder},
+  };
   const auto usage = [] {
-    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [FILE]\n";
+    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [--update-url URL]\n"
+                 "                     [--update-ca FILE] [--update-key FILE] [--documents DIR] [--program-dir DIR]\n"
+                 "                     [FILE]\n";
     return 2;
   };
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -29,6 +41,9 @@ int main(int argc, char** argv) {
     } else if (arg == QLatin1String("--settings")) {
       if (++i >= args.size()) return usage();
       options.settingsFolder = args[i];
+    } else if (const auto value = updateOptions.find(arg); value != updateOptions.end()) {
+      if (++i >= args.size()) return usage();
+      *value->second = args[i];
     } else if (arg == QLatin1String("--form-texts")) {
       options.startValues = false;
     } else if (arg.startsWith(QLatin1String("--")) || !file.isEmpty()) {

@@ -18,12 +18,16 @@ class RecordingUi : public UiServices {
   void errorReport(const QString& text) override { reports << text; }
   void openHelp(int context) override { help << context; }
   void openUrl(const QString& url) override { urls << url; }
+  void message(const QString& text) override { messages << text; }
+  void endProgram() override { ended = true; }
   // Boxes and reports in the order they appeared.
   QStringList shown() const { return boxes + reports; }
   QStringList boxes;
   QStringList reports;
   QList<int> help;
   QStringList urls;
+  QStringList messages;
+  bool ended = false;
 };
 
 class FailingUi : public UiServices {
@@ -32,6 +36,8 @@ class FailingUi : public UiServices {
   void errorReport(const QString& text) override { ADD_FAILURE() << "error: " << text.toStdString(); }
   void openHelp(int) override {}
   void openUrl(const QString&) override {}
+  void message(const QString& text) override { ADD_FAILURE() << "message: " << text.toStdString(); }
+  void endProgram() override { ADD_FAILURE() << "program ended"; }
 };
 
 }  // namespace korvan::testing

@@ -26,6 +26,8 @@ class LoggingUi : public korvan::UiServices {
   void errorReport(const QString& text) override { log_ << "error: " + text; }
   void openHelp(int) override {}
   void openUrl(const QString&) override {}
+  void message(const QString& text) override { log_ << "message: " + text; }
+  void endProgram() override {}
 
  private:
   QStringList& log_;

@@ -271,10 +271,14 @@ const Refusal kRefusals[] = {
      "»nullen.bin« ist größer als angegeben"},
     {"EntryDeclaredPastCap", [] { return zipArchive(afterGoodOnes(zerosDeclaring(257, std::nullopt))); },
      "»nullen.bin« ist größer als 256 MiB"},
-    {"TotalDeclaredPastCap",
+    // The data behind these declarations is a mebibyte each: refused before
+    // reading, or libzip would report the missing rest.
+    {"EntryDeclaredPastCapBeforeReading", [] { return zipArchive(afterGoodOnes(zerosDeclaring(1, 300u << 20))); },
+     "»nullen.bin« ist größer als 256 MiB"},
+    {"TotalDeclaredPastCapBeforeReading",
      [] {
-       std::vector<ZipEntry> entries = afterGoodOnes(zerosDeclaring(256, std::nullopt, "teil1"));
-       for (const char* name : {"teil2", "teil3", "teil4"}) entries.push_back(zerosDeclaring(256, std::nullopt, name));
+       std::vector<ZipEntry> entries = afterGoodOnes(zerosDeclaring(1, 256u << 20, "teil1"));
+       for (const char* name : {"teil2", "teil3", "teil4"}) entries.push_back(zerosDeclaring(1, 256u << 20, name));
        return zipArchive(entries);
      },
      "»teil4« bringt das Paket über 1 GiB"},

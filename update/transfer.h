@@ -51,7 +51,8 @@ class Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  // Progress of every transfer's received bytes.
+  // Progress of every transfer's received bytes, called for each piece as it
+  // arrives. It may call abort(), but must not destroy the Transfer.
   void setProgress(Progress progress);
 
   // GET base + path into memory. Done runs once, later, from the event loop.

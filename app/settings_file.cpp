@@ -78,7 +78,7 @@ void SettingsFile::IniFileschreiben(IniFile& ini, const std::vector<SettingSecti
 QString SettingsFile::fallback(const SettingRow& row) const {
   QString text = row.fallback;
   if (row.type != IniValue::Text) return text;
-  if (!row.commaAlways) text.replace(QLatin1Char(','), context_.separator());
+  text.replace(QLatin1Char(','), context_.separator());
   return text.replace(stored_, context_.separator());
 }
 

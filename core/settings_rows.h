@@ -25,11 +25,10 @@ struct SettingRow {
   // empty for a value the row reaches through `get` and `set`.
   QString control;
   // Used when the key is missing or unreadable. In a text "," stands for
-  // the separator in use, unless commaAlways.
+  // the separator in use.
   QString fallback;
   // A radio group's item for a negative value.
   int negativeItem = 0;
-  bool commaAlways = false;
   // Written but never read.
   bool writeOnly = false;
   // Rows without a control: the value written and how a read value is applied.

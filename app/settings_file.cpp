@@ -135,7 +135,7 @@ void SettingsFile::apply(const SettingRow& row, const QString& value) {
       auto* pages = static_cast<PageControl*>(control);
       const int index = integerOf(value).value_or(0);
       const int last = int(pages->pages().size()) - 1;
-      pages->setPageIndex(index < 0 ? integerOf(row.fallback).value_or(0) : std::min(index, last));
+      pages->setPageIndex(std::min(index < 0 ? integerOf(row.fallback).value_or(0) : index, last));
       break;
     }
     case ControlKind::CheckBox:

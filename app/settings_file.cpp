@@ -33,6 +33,16 @@ QString numberText(const QString& text, QChar separator) {
 
 bool runsFirst(IniValue type) { return type == IniValue::Text || type == IniValue::Float || type == IniValue::Colour; }
 
+std::vector<const SettingRow*> selectionsInReadOrder(const SettingSection& section) {
+  std::vector<const SettingRow*> order;
+  for (const QString& key : section.selectionOrder)
+    for (const SettingRow& row : section.rows)
+      if (row.key == key && !runsFirst(row.type)) order.push_back(&row);
+  for (const SettingRow& row : section.rows)
+    if (!runsFirst(row.type) && std::find(order.begin(), order.end(), &row) == order.end()) order.push_back(&row);
+  return order;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(Context& context, std::vector<Form*> windows)
@@ -187,8 +197,7 @@ void SettingsFile::IniFileLaden(const IniFile& ini, const std::vector<SettingSec
   for (const SettingSection& section : readOrder) {
     for (const SettingRow& row : section.rows)
       if (runsFirst(row.type)) applyRow(row, ini, section.name);
-    for (const SettingRow& row : section.rows)
-      if (!runsFirst(row.type)) applyRow(row, ini, section.name);
+    for (const SettingRow* row : selectionsInReadOrder(section)) applyRow(*row, ini, section.name);
     for (const SettingRow& row : section.rows) runStep(row, ini, section.name);
   }
 }

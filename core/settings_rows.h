@@ -43,6 +43,9 @@ struct SettingRow {
 struct SettingSection {
   QString name;
   std::vector<SettingRow> rows;
+  // Selections and check states whose click handlers depend on each other
+  // are read in this order of keys; the others follow in the rows' order.
+  std::vector<QString> selectionOrder = {};
 };
 
 // Row helpers for the common cases.

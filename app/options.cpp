@@ -66,7 +66,8 @@ SettingSection Options::settingsSection() {
               itemRow("Pos_UI_Fenster", "UI_Position", 2, 2),
               {.key = "Kurzhinweise", .type = IniValue::Boolean, .control = "CBKurzhinweise", .fallback = "0"},
               {.key = "AutoUpdate", .type = IniValue::Boolean, .control = "Optionen_CB_AutoUpdate", .fallback = "0"},
-          }};
+          },
+          {"Kurzhinweise", "AutoUpdate", "Kommastellen", "Pos_UI_Fenster"}};
 }
 
 SettingSection Options::resultViewSetting() { return {"Optionen", {itemRow("ZahlenDarstellung", "RG_Ansicht", 0, 0)}}; }

@@ -33,6 +33,16 @@ QString numberText(const QString& text, QChar separator) {
 
 bool runsFirst(IniValue type) { return type == IniValue::Text || type == IniValue::Float || type == IniValue::Colour; }
 
+std::vector<const SettingRow*> selectionsInReadOrder(const SettingSection& section) {
+  std::vector<const SettingRow*> order;
+  for (const QString& key : section.selectionOrder)
+    for (const SettingRow& row : section.rows)
+      if (row.key == key && !runsFirst(row.type)) order.push_back(&row);
+  for (const SettingRow& row : section.rows)
+    if (!runsFirst(row.type) && std::find(order.begin(), order.end(), &row) == order.end()) order.push_back(&row);
+  return order;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(Context& context, std::vector<Form*> windows)
@@ -78,7 +88,7 @@ void SettingsFile::IniFileschreiben(IniFile& ini, const std::vector<SettingSecti
 QString SettingsFile::fallback(const SettingRow& row) const {
   QString text = row.fallback;
   if (row.type != IniValue::Text) return text;
-  if (!row.commaAlways) text.replace(QLatin1Char(','), context_.separator());
+  text.replace(QLatin1Char(','), context_.separator());
   return text.replace(stored_, context_.separator());
 }
 
@@ -135,7 +145,7 @@ void SettingsFile::apply(const SettingRow& row, const QString& value) {
       auto* pages = static_cast<PageControl*>(control);
       const int index = integerOf(value).value_or(0);
       const int last = int(pages->pages().size()) - 1;
-      pages->setPageIndex(index < 0 ? integerOf(row.fallback).value_or(0) : std::min(index, last));
+      pages->setPageIndex(std::min(index < 0 ? integerOf(row.fallback).value_or(0) : index, last));
       break;
     }
     case ControlKind::CheckBox:
@@ -187,8 +197,7 @@ void SettingsFile::IniFileLaden(const IniFile& ini, const std::vector<SettingSec
   for (const SettingSection& section : readOrder) {
     for (const SettingRow& row : section.rows)
       if (runsFirst(row.type)) applyRow(row, ini, section.name);
-    for (const SettingRow& row : section.rows)
-      if (!runsFirst(row.type)) applyRow(row, ini, section.name);
+    for (const SettingRow* row : selectionsInReadOrder(section)) applyRow(*row, ini, section.name);
     for (const SettingRow& row : section.rows) runStep(row, ini, section.name);
   }
 }

@@ -25,11 +25,10 @@ struct SettingRow {
   // empty for a value the row reaches through `get` and `set`.
   QString control;
   // Used when the key is missing or unreadable. In a text "," stands for
-  // the separator in use, unless commaAlways.
+  // the separator in use.
   QString fallback;
   // A radio group's item for a negative value.
   int negativeItem = 0;
-  bool commaAlways = false;
   // Written but never read.
   bool writeOnly = false;
   // Rows without a control: the value written and how a read value is applied.
@@ -44,6 +43,9 @@ struct SettingRow {
 struct SettingSection {
   QString name;
   std::vector<SettingRow> rows;
+  // Selections and check states whose click handlers depend on each other
+  // are read in this order of keys; the others follow in the rows' order.
+  std::vector<QString> selectionOrder = {};
 };
 
 // Row helpers for the common cases.

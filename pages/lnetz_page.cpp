@@ -355,7 +355,8 @@ std::vector<SettingSection> LNetzPage::settingsSections() {
            {itemRow("unsym_sym", "L_RG_unsym", 0, 0), itemRow("Ueff/Us", "L_RG_UsUeff", 1, 1),
             textRow("Frequenz", "L_E_F", "10,00"), textRow("R1", "L_E_Z1", "300,00"), textRow("R2", "L_E_Z2", "50,00"),
             textRow("X1", "L_E_Z1j", "0,00"), textRow("X2", "L_E_Z2j", "0,00"), textRow("Guete-L", "L_E_QL", "50,00"),
-            alwaysZeroRow("GueteC"), textRow("P", "L_E_P", "500,00"), textRow("P2", "L_L_Leistung", "56,99")}}};
+            alwaysZeroRow("GueteC"), textRow("P", "L_E_P", "500,00"), textRow("P2", "L_L_Leistung", "56,99")},
+           {"Ueff/Us", "unsym_sym"}}};
 }
 
 }  // namespace korvan

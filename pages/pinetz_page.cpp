@@ -493,14 +493,11 @@ std::vector<SettingSection> PiNetzPage::settingsSections() {
                            .fallback = "5",
                            .get = [this, number] { return number(Pi_Q_min_); },
                            .set = [this](const QString& value) { Pi_Q_min_ = value.toDouble(); }};
-  SettingRow bandwidth = textRow("Bandbreite", "Pi_E_B", "0,720");
-  bandwidth.commaAlways = true;
-  SettingRow quality = textRow("Betriebsguete", "Pi_E_Q", "5,000");
-  quality.commaAlways = true;
   return {
       {"Pi-Netz",
-       {itemRow("Auswahl", kPanelChoice, 0, 0), bandwidth, itemRow("Ein/Vorgabe", kQualityChoice, 0, 0),
-        itemRow("Ueff/Us", "Pi_RG_UsUeff", 1, 1), quality, entered, minimum, textRow("Guete_L", "Pi_E_QL", "100,000"),
+       {itemRow("Auswahl", kPanelChoice, 0, 0), textRow("Bandbreite", "Pi_E_B", "0,720"),
+        itemRow("Ein/Vorgabe", kQualityChoice, 0, 0), itemRow("Ueff/Us", "Pi_RG_UsUeff", 1, 1),
+        textRow("Betriebsguete", "Pi_E_Q", "5,000"), entered, minimum, textRow("Guete_L", "Pi_E_QL", "100,000"),
         textRow("Frequenz", "Pi_E_F", "3,600"), textRow("R1", "Pi_E_Z1", "1,200"), textRow("R2", "Pi_E_Z2", "50,000"),
         textRow("X1", "Pi_E_Z1j", "0,00"), textRow("X2", "Pi_E_Z2j", "0,00"), itemRow("unsym", kDrawing, 0, 0),
         textRow("P", "Pi_E_P", "500,00"), textRow("P2", "Pi_L_Leistung", "56,99")}}};

@@ -350,7 +350,8 @@ std::vector<SettingSection> RNetzPage::settingsSections() {
   return {{"R-Netz",
            {textRow("Z1", "R_E_Z1", "100,00"), textRow("Z2", "R_E_Z2", "50,00"), textRow("a", "R_E_D", "10,00"),
             itemRow("unsym", "R_RG_unsym", 0, 0), textRow("P", "R_E_P", "500,00"),
-            textRow("P2", "R_L_Leistung", "56,99"), itemRow("Ueff/Us", "R_RG_UsUeff", 1, 1), lNetwork}}};
+            textRow("P2", "R_L_Leistung", "56,99"), itemRow("Ueff/Us", "R_RG_UsUeff", 1, 1), lNetwork},
+           {"Ueff/Us", "unsym", "L-Netz"}}};
 }
 
 }  // namespace korvan

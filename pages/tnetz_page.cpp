@@ -1,5 +1,6 @@
 #include "tnetz_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -500,10 +501,23 @@ std::vector<SettingSection> TNetzPage::settingsSections() {
   const auto resultRow = [](QString key, QString edit) {
     return SettingRow{.key = std::move(key), .control = std::move(edit), .writeOnly = true};
   };
+  // The form shows "Bandbreite" and "min." before anything is read; a stored
+  // item does its click's work (panel, quality, bandwidth, limit caption,
+  // network) even when it is the item shown, as on a form without one.
+  const auto clickedItemRow = [this](QString key, const QString& group, void (TNetzPage::*click)()) {
+    SettingRow row = itemRow(std::move(key), group, 0, 0);
+    row.set = [this, group, click](const QString& value) {
+      RadioGroup& selection = form().radioGroup(group);
+      const int shown = selection.itemIndex();
+      selection.setItemIndex(std::max(value.toInt(), 0));
+      if (selection.itemIndex() == shown) (this->*click)();
+    };
+    return row;
+  };
   return {{"T-Netz",
-           {itemRow("Auswahl", kSelection, 0, 0),
+           {clickedItemRow("Auswahl", kSelection, &TNetzPage::T_RG_AuswahlClick),
             textRow("Bandbreite", kBandwidth, "1,399"),
-            itemRow("Ein/Vorgabe", kQualitySource, 0, 0),
+            clickedItemRow("Ein/Vorgabe", kQualitySource, &TNetzPage::T_RG_EinvorgabeClick),
             itemRow("Ueff/Us", "T_RG_UsUeff", 1, 1),
             textRow("Betriebsguete", kQuality, "1,000"),
             entered,

@@ -28,7 +28,6 @@ namespace korvan::gui {
 
 namespace {
 constexpr int kTabsPerRow = 5;
-constexpr QSize kWindowSize(940, 660);
 
 // A page tab: a rounded-top box in the palette's colours, the chosen one in
 // the base colour with bold text. Painted here rather than by a style sheet,
@@ -123,7 +122,8 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
   done->setIcon(okIcon(*style()));
   buttons->addWidget(done);
   layout->addLayout(buttons);
-  setFixedSize(kWindowSize);
+  // Room for the largest page: no page scrolls unless the screen is too small.
+  setFixedSize(sizeHint());
   mainMnemonics_ = assignMnemonics(this);
   installTabKeys(this, [&tabs = program.mainWindow().pageControl("PageControl1")](int step) {
     tabs.select((tabs.pageIndex() + step + tabs.pages().size()) % tabs.pages().size());
@@ -188,7 +188,7 @@ QWidget* MainWindow::createPageSelector() {
   frame->setFrameShape(QFrame::StyledPanel);
   auto* frameLayout = new QVBoxLayout(frame);
   stack_ = new QStackedWidget;
-  frameLayout->addWidget(scrollingArea(stack_));
+  frameLayout->addWidget(scrollingArea(stack_, largestPageViewSize(font())));
   for (int i = 0; i < tabs.pages().size(); ++i) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page%1").arg(i));

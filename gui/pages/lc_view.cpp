@@ -100,6 +100,11 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
 }  // namespace
 
 template <>
+QSize pageViewSize<LcPage>() {
+  return {910, 530};
+}
+
+template <>
 void buildPageView<LcPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

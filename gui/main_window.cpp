@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -129,10 +128,7 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
     tabs.select((tabs.pageIndex() + step + tabs.pages().size()) % tabs.pages().size());
   });
 
-  // The main window sees F1 before any of its controls.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { program_.helpKey(); });
+  helpOnF1(this, [this] { program_.helpKey(); });
 
   for (Form* form : program.forms()) {
     if (form == &program.mainWindow()) continue;

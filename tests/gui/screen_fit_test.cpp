@@ -49,7 +49,7 @@ TEST_F(ScreenFit, MainWindowAndEveryPageFit) {
 }
 
 // Every page shows whole, without scroll bars, unless the screen is too
-// small for the window: then the window fills the screen that way.
+// small for the window: then the window fills the screen at least one way.
 void expectEveryPageShownWhole(Program& program, MainWindow& window) {
   const QRect area = window.screen()->availableGeometry();
   PageControl& tabs = program.mainWindow().pageControl("PageControl1");
@@ -60,11 +60,12 @@ void expectEveryPageShownWhole(Program& program, MainWindow& window) {
     // page, stack, viewport, scroll area
     auto* scroller = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(scroller, nullptr);
-    const bool acrossLimited = window.frameGeometry().width() >= area.width();
-    const bool downLimited = window.frameGeometry().height() >= area.height();
-    EXPECT_TRUE(acrossLimited || !scroller->horizontalScrollBar()->isVisible()) << "page " << i;
-    EXPECT_TRUE(downLimited || !scroller->verticalScrollBar()->isVisible()) << "page " << i;
-    if (acrossLimited || downLimited) continue;
+    // A window made smaller than it asks for, either way, may scroll both
+    // ways: one scroll bar takes room from the other direction.
+    const QSize frame = window.frameGeometry().size();
+    if (frame.width() >= area.width() || frame.height() >= area.height()) continue;
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << "page " << i;
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << "page " << i;
     QWidget* viewport = scroller->viewport();
     for (QWidget* leaf : shownLeaves(page)) {
       const QRect shown(leaf->mapTo(viewport, QPoint(0, 0)), leaf->size());

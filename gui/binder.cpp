@@ -17,6 +17,7 @@
 
 #include "colours.h"
 #include "field_edit.h"
+#include "listing_edit.h"
 #include "model.h"
 #include "picture_widget.h"
 #include "shortcuts.h"
@@ -166,10 +167,8 @@ QPushButton* Binder::button(const QString& name) {
 
 QPlainTextEdit* Binder::memo(const QString& name) {
   Memo& model = form_.memo(name);
-  auto* widget = new QPlainTextEdit;
+  auto* widget = new ListingEdit;
   widget->setObjectName(name);
-  widget->setReadOnly(true);
-  widget->setLineWrapMode(QPlainTextEdit::NoWrap);
   widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   watch(model, widget, [&model, widget] {
     applyCommon(model, widget);

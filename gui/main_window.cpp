@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -28,7 +27,6 @@ namespace korvan::gui {
 
 namespace {
 constexpr int kTabsPerRow = 5;
-constexpr QSize kWindowSize(940, 660);
 
 // A page tab: a rounded-top box in the palette's colours, the chosen one in
 // the base colour with bold text. Painted here rather than by a style sheet,
@@ -123,16 +121,14 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
   done->setIcon(okIcon(*style()));
   buttons->addWidget(done);
   layout->addLayout(buttons);
-  setFixedSize(kWindowSize);
+  // Room for the largest page: no page scrolls unless the screen is too small.
+  setFixedSize(sizeHint());
   mainMnemonics_ = assignMnemonics(this);
   installTabKeys(this, [&tabs = program.mainWindow().pageControl("PageControl1")](int step) {
     tabs.select((tabs.pageIndex() + step + tabs.pages().size()) % tabs.pages().size());
   });
 
-  // The main window sees F1 before any of its controls.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { program_.helpKey(); });
+  helpOnF1(this, [this] { program_.helpKey(); });
 
   for (Form* form : program.forms()) {
     if (form == &program.mainWindow()) continue;
@@ -188,7 +184,7 @@ QWidget* MainWindow::createPageSelector() {
   frame->setFrameShape(QFrame::StyledPanel);
   auto* frameLayout = new QVBoxLayout(frame);
   stack_ = new QStackedWidget;
-  frameLayout->addWidget(scrollingArea(stack_));
+  frameLayout->addWidget(scrollingArea(stack_, largestPageViewSize(font())));
   for (int i = 0; i < tabs.pages().size(); ++i) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page%1").arg(i));

@@ -1,3 +1,7 @@
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "registry.h"
 #include "views.h"
 
@@ -21,6 +25,15 @@ const std::map<int, ViewBuilder>& pageViewBuilders() {
     return map;
   }();
   return builders;
+}
+
+QSize largestPageViewSize(const QFont& font) {
+  QSize largest;
+  RegisteredPages::forEach([&]<typename P>() { largest = largest.expandedTo(pageViewSize<P>()); });
+  // Fields and drawings keep their size in a larger font, the texts grow:
+  // growing all of the page with the font leaves it room to spare.
+  const qreal growth = std::max(1.0, qreal(QFontMetrics(font).height()) / kReferenceFontHeight);
+  return (QSizeF(largest) * growth).toSize();
 }
 
 const std::map<QString, ViewBuilder>& windowViewBuilders() {

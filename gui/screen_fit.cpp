@@ -26,6 +26,17 @@ QMargins frameOf(const QWidget* window) {
   return {};
 }
 
+// Asks for the room given, whatever its content holds yet, so that a window
+// can be sized for contents it builds later.
+class RoomyScrollArea : public QScrollArea {
+ public:
+  explicit RoomyScrollArea(QSize room) : room_(room) {}
+  QSize sizeHint() const override { return room_.isValid() ? room_ : QScrollArea::sizeHint(); }
+
+ private:
+  QSize room_;
+};
+
 QRect availableArea(const QRect& rect) {
   QScreen* screen = screenHolding(rect);
   return screen ? screen->availableGeometry() : rect;
@@ -86,8 +97,8 @@ void keepOnScreen(QWidget* window) {
   if (onScreen != window->pos()) window->move(onScreen);
 }
 
-QScrollArea* scrollingArea(QWidget* content) {
-  auto* area = new QScrollArea;
+QScrollArea* scrollingArea(QWidget* content, QSize room) {
+  auto* area = new RoomyScrollArea(room);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   // Not a tab stop of its own: it would take the focus without showing it.

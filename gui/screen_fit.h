@@ -28,8 +28,10 @@ void limitToScreen(QWidget* window, QPoint topLeft);
 // smaller than the content; returns the size that shows all of it.
 QSize embedScrolling(QWidget* window, QWidget* content);
 
-// `content` in a frameless area that scrolls when there is too little room.
-QScrollArea* scrollingArea(QWidget* content);
+// `content` in a frameless area that scrolls when there is too little room;
+// with a valid `room` the area asks for that much, else for what `content`
+// asks for.
+QScrollArea* scrollingArea(QWidget* content, QSize room = {});
 
 // A top-level window's position (that of its frame) clamped so that the
 // whole frame lies inside the available area of the screen it lands on.

@@ -81,6 +81,10 @@ void installTabKeys(QWidget* window, std::function<void(int step)> step) {
     addShortcut(window, keys, [step] { step(-1); });
 }
 
+void helpOnF1(QWidget* widget, std::function<void()> openHelp) {
+  addShortcut(widget, QKeySequence(Qt::Key_F1), std::move(openHelp));
+}
+
 void closeOnEscape(QWidget* window) {
   addShortcut(window, QKeySequence(Qt::Key_Escape), [window] { window->close(); });
 }

@@ -20,6 +20,10 @@ QString mnemonicText(const QString& caption, const QAbstractButton* button);
 // one tab back (-1), from anywhere in `window`.
 void installTabKeys(QWidget* window, std::function<void(int step)> step);
 
+// F1 anywhere in the window holding `widget` runs `openHelp`, before any
+// control sees the key.
+void helpOnF1(QWidget* widget, std::function<void()> openHelp);
+
 // Esc closes `window` as its close box would.
 void closeOnEscape(QWidget* window);
 

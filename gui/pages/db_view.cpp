@@ -117,6 +117,11 @@ QWidget* subPage(Binder& b, const DbRatioSubPage& sub, const SubPageTexts& texts
 }  // namespace
 
 template <>
+QSize pageViewSize<DbPage>() {
+  return {630, 340};
+}
+
+template <>
 void buildPageView<DbPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* layout = new QVBoxLayout(container);

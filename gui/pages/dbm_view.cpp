@@ -14,6 +14,11 @@
 namespace korvan::gui {
 
 template <>
+QSize pageViewSize<DbmPage>() {
+  return {500, 260};
+}
+
+template <>
 void buildPageView<DbmPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -73,6 +73,11 @@ QGroupBox* converter(Binder& b, const QString& caption, const QString& signText,
 }  // namespace
 
 template <>
+QSize pageViewSize<DbrelPage>() {
+  return {690, 390};
+}
+
+template <>
 void buildPageView<DbrelPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -14,6 +14,11 @@
 namespace korvan::gui {
 
 template <>
+QSize pageViewSize<DbuvPage>() {
+  return {500, 290};
+}
+
+template <>
 void buildPageView<DbuvPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "binder.h"
 #include "field_edit.h"
@@ -94,10 +95,23 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
   results->setColumnStretch(5, 1);
   column->addLayout(results);
   column->addStretch(1);
+
+  // A hidden control keeps its room, so that the half asks for as much in
+  // every circuit.
+  for (QWidget* widget : box->findChildren<QWidget*>()) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+  }
   return box;
 }
 
 }  // namespace
+
+template <>
+QSize pageViewSize<LcPage>() {
+  return {920, 530};
+}
 
 template <>
 void buildPageView<LcPage>(QWidget* container, Program& program) {
@@ -106,8 +120,16 @@ void buildPageView<LcPage>(QWidget* container, Program& program) {
 
   auto* frame = new QGroupBox(QStringLiteral(" LC - Schwingkreis (Resonanzfall) "));
   auto* halves = new QHBoxLayout(frame);
-  halves->addWidget(buildHalf(b, {QStringLiteral(" Reihenkreis "), "R", "Label23", "Label64"}), 1);
-  halves->addWidget(buildHalf(b, {QStringLiteral(" Parallelkreis "), "P", "Label108", "Label39"}), 1);
+  QGroupBox* series = buildHalf(b, {QStringLiteral(" Reihenkreis "), "R", "Label23", "Label64"});
+  QGroupBox* parallel = buildHalf(b, {QStringLiteral(" Parallelkreis "), "P", "Label108", "Label39"});
+  // Two equal halves that take no notice of what they hold: a change in one
+  // half never moves the other.
+  const int halfWidth = std::max(series->sizeHint().width(), parallel->sizeHint().width());
+  for (QGroupBox* half : {series, parallel}) {
+    half->setMinimumWidth(halfWidth);
+    half->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    halves->addWidget(half, 1);
+  }
   page->addWidget(frame);
 
   Binder::addPageFooter(page, QStringLiteral("Berechnung nach Drücken der Enter-Taste"));

@@ -79,6 +79,11 @@ QGroupBox* outputs(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<LNetzPage>() {
+  return {640, 510};
+}
+
+template <>
 void buildPageView<LNetzPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

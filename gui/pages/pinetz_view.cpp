@@ -123,6 +123,11 @@ QGroupBox* outputs(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<PiNetzPage>() {
+  return {930, 530};
+}
+
+template <>
 void buildPageView<PiNetzPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -78,6 +78,11 @@ QWidget* pictures(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<PiTPage>() {
+  return {850, 420};
+}
+
+template <>
 void buildPageView<PiTPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -59,6 +59,11 @@ QGroupBox* buildSide(Binder& b, const SideLayout& layout) {
 }  // namespace
 
 template <>
+QSize pageViewSize<PsPage>() {
+  return {790, 440};
+}
+
+template <>
 void buildPageView<PsPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

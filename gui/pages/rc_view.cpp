@@ -42,6 +42,11 @@ QGridLayout* buildFields(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<RcPage>() {
+  return {770, 350};
+}
+
+template <>
 void buildPageView<RcPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -245,6 +245,11 @@ SheetTexts parallelTexts() {
 }  // namespace
 
 template <>
+QSize pageViewSize<RlcPage>() {
+  return {770, 520};
+}
+
+template <>
 void buildPageView<RlcPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* layout = new QVBoxLayout(container);

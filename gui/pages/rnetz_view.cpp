@@ -89,6 +89,11 @@ QGroupBox* outputs(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<RNetzPage>() {
+  return {860, 500};
+}
+
+template <>
 void buildPageView<RNetzPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -120,6 +120,11 @@ QGroupBox* outputs(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<TNetzPage>() {
+  return {710, 530};
+}
+
+template <>
 void buildPageView<TNetzPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -93,6 +93,11 @@ QGridLayout* impedances(Binder& b) {
 }  // namespace
 
 template <>
+QSize pageViewSize<VswrPage>() {
+  return {770, 440};
+}
+
+template <>
 void buildPageView<VswrPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -55,6 +55,11 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
 }  // namespace
 
 template <>
+QSize pageViewSize<XlxcPage>() {
+  return {910, 430};
+}
+
+template <>
 void buildPageView<XlxcPage>(QWidget* container, Program& program) {
   Binder b(program.mainWindow());
   auto* page = new QVBoxLayout(container);

@@ -7,6 +7,7 @@
 
 #include "binder.h"
 #include "program.h"
+#include "shortcuts.h"
 
 namespace korvan::gui {
 
@@ -30,6 +31,9 @@ void buildOptionsView(QWidget* container, Program& program) {
   buttons->addStretch(1);
   buttons->addWidget(b.button("Button1"));
   layout->addLayout(buttons);
+
+  // The options have no topic of their own: F1 here means the page behind.
+  helpOnF1(container, [&program] { program.helpKey(); });
 }
 
 }  // namespace korvan::gui

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "binder.h"
 #include "model.h"
 #include "program.h"
+#include "shortcuts.h"
 #include "vi_windows.h"
 
 namespace korvan::gui {
@@ -84,10 +84,8 @@ void buildViWindowView(QWidget* container, Program& program, const QString& form
   linkFont.setUnderline(true);
   help->setFont(linkFont);
   // F1 in this window asks for this window's topic, as its help label does.
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), container);
-  f1->setContext(Qt::WindowShortcut);
   Label& helpModel = program.form(formName).label(kind.helpLabel);
-  QObject::connect(f1, &QShortcut::activated, container, [&helpModel] { helpModel.click(); });
+  helpOnF1(container, [&helpModel] { helpModel.click(); });
   footer->addWidget(help);
   footer->addStretch(1);
   QPushButton* close = b.button(kind.closeButton);

@@ -157,6 +157,13 @@ TEST_F(Keyboard, F1OpensTheTopicOfTheWindowWithTheFocus) {
     ASSERT_EQ(helpContexts().size(), before + 1) << name;
     EXPECT_EQ(helpContexts().back(), program().viWindow(name).kind().helpContext) << name;
   }
+  // The options have no topic of their own: the tab's topic.
+  QWidget* options = activate("Form3");
+  ASSERT_NE(options, nullptr);
+  const int before = helpContexts().size();
+  QTest::keyClick(options->focusWidget() ? options->focusWidget() : options, Qt::Key_F1);
+  ASSERT_EQ(helpContexts().size(), before + 1);
+  EXPECT_EQ(helpContexts().back(), Program::helpContextOfTab(11));
   // The main window's F1 still opens the topic of its tab.
   QApplication::setActiveWindow(window.get());
   QTest::keyClick(window.get(), Qt::Key_F1);

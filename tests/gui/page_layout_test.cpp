@@ -5,6 +5,8 @@
 #include "desktop_support.h"
 #include "field_edit.h"
 #include "gui_fixture.h"
+#include "registry.h"
+#include "views.h"
 
 using namespace korvan;
 using namespace korvan::gui;
@@ -39,38 +41,64 @@ class PageLayout : public GuiFixture {
 };
 
 // Every combination of a page's radio groups (each group on its own where
-// there are too many), and no shown control covers another or a drawing.
+// there are too many); runs `check` in each until it returns false.
+template <typename Check>
+void forEachState(Program& program, const QList<std::pair<QString, int>>& groups, Check check) {
+  qint64 combinations = 1;
+  for (const auto& group : groups) combinations *= group.second;
+  QList<QList<int>> states;
+  if (combinations <= kMostCombinations) {
+    QList<int> state(groups.size(), 0);
+    for (qint64 n = 0; n < combinations; ++n) {
+      states << state;
+      for (int g = 0; g < groups.size() && ++state[g] == groups[g].second; ++g) state[g] = 0;
+    }
+  } else {
+    for (int g = 0; g < groups.size(); ++g)
+      for (int item = 0; item < groups[g].second; ++item) {
+        QList<int> state(groups.size(), -1);
+        state[g] = item;
+        states << state;
+      }
+  }
+  for (const QList<int>& state : states) {
+    for (int g = 0; g < groups.size(); ++g)
+      if (state[g] >= 0) program.mainWindow().radioGroup(groups[g].first).select(state[g]);
+    QApplication::processEvents();
+    if (!check()) return;
+  }
+}
+
+// No shown control covers another or a drawing, in any state of a page.
 TEST_F(PageLayout, NoControlsOverlapInAnyStateOfAPage) {
   PageControl& tabs = program().mainWindow().pageControl("PageControl1");
   for (int i = 0; i < tabs.pages().size(); ++i) {
     tabs.select(i);
     QWidget* page = window->pageContainer(i);
-    const auto groups = radioGroups(page);
-    qint64 combinations = 1;
-    for (const auto& group : groups) combinations *= group.second;
-    QList<QList<int>> states;
-    if (combinations <= kMostCombinations) {
-      QList<int> state(groups.size(), 0);
-      for (qint64 n = 0; n < combinations; ++n) {
-        states << state;
-        for (int g = 0; g < groups.size() && ++state[g] == groups[g].second; ++g) state[g] = 0;
-      }
-    } else {
-      for (int g = 0; g < groups.size(); ++g)
-        for (int item = 0; item < groups[g].second; ++item) {
-          QList<int> state(groups.size(), -1);
-          state[g] = item;
-          states << state;
-        }
-    }
-    for (const QList<int>& state : states) {
-      for (int g = 0; g < groups.size(); ++g)
-        if (state[g] >= 0) program().mainWindow().radioGroup(groups[g].first).select(state[g]);
-      QApplication::processEvents();
+    forEachState(program(), radioGroups(page), [&] {
       const QString found = overlap(page);
       EXPECT_TRUE(found.isEmpty()) << "page " << i << ": " << found.toStdString();
-      if (!found.isEmpty()) break;
-    }
+      return found.isEmpty();
+    });
+  }
+}
+
+// The room a page declares, from which the main window takes its size
+// before any page is built, holds the page in every state.
+TEST_F(PageLayout, EveryPageFitsTheRoomItDeclares) {
+  std::map<int, QSize> declared;
+  RegisteredPages::forEach([&]<typename P>() { declared[P::kInfo.tab] = pageViewSize<P>(); });
+  PageControl& tabs = program().mainWindow().pageControl("PageControl1");
+  for (int i = 0; i < tabs.pages().size(); ++i) {
+    tabs.select(i);
+    QWidget* page = window->pageContainer(i);
+    forEachState(program(), radioGroups(page), [&] {
+      const QSize wanted = page->sizeHint();
+      const bool fits = wanted.width() <= declared.at(i).width() && wanted.height() <= declared.at(i).height();
+      EXPECT_TRUE(fits) << "page " << i << " wants " << wanted.width() << "x" << wanted.height() << ", declares "
+                        << declared.at(i).width() << "x" << declared.at(i).height();
+      return fits;
+    });
   }
 }
 

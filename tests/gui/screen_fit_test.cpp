@@ -3,6 +3,8 @@
 #include "screen_fit.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 #include "desktop_support.h"
@@ -44,6 +46,66 @@ TEST_F(ScreenFit, MainWindowAndEveryPageFit) {
     EXPECT_GE(page->width(), page->minimumSizeHint().width()) << i;
     EXPECT_GE(page->height(), page->minimumSizeHint().height()) << i;
   }
+}
+
+// Every page shows whole, without scroll bars, unless the screen is too
+// small for the window: then the window fills the screen at least one way.
+void expectEveryPageShownWhole(Program& program, MainWindow& window) {
+  const QRect area = window.screen()->availableGeometry();
+  PageControl& tabs = program.mainWindow().pageControl("PageControl1");
+  for (int i = 0; i < tabs.pages().size(); ++i) {
+    tabs.select(i);
+    QApplication::processEvents();
+    QWidget* page = window.pageContainer(i);
+    // page, stack, viewport, scroll area
+    auto* scroller = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    // A window made smaller than it asks for, either way, may scroll both
+    // ways: one scroll bar takes room from the other direction.
+    const QSize frame = window.frameGeometry().size();
+    if (frame.width() >= area.width() || frame.height() >= area.height()) continue;
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << "page " << i;
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << "page " << i;
+    QWidget* viewport = scroller->viewport();
+    for (QWidget* leaf : shownLeaves(page)) {
+      const QRect shown(leaf->mapTo(viewport, QPoint(0, 0)), leaf->size());
+      EXPECT_TRUE(viewport->rect().contains(shown))
+          << "page " << i << ": " << leaf->objectName().toStdString() << " cut off";
+    }
+  }
+}
+
+TEST_F(ScreenFit, EveryPageShowsWholeWhereTheScreenHasRoom) {
+  QApplication::processEvents();
+  // A full-HD screen at scale 1 always has room.
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") && window->screen()->size() == QSize(1920, 1080)) {
+    EXPECT_LT(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+    EXPECT_LT(window->frameGeometry().height(), window->screen()->availableGeometry().height());
+  }
+  expectEveryPageShownWhole(program(), *window);
+}
+
+// A desktop font larger than the one the pages were laid out in.
+class ScreenFitLargeFont : public ScreenFit {
+ protected:
+  void SetUp() override {
+    QFont larger = saved_;
+    larger.setPointSizeF(12);
+    QApplication::setFont(larger);
+    ScreenFit::SetUp();
+  }
+  void TearDown() override {
+    ScreenFit::TearDown();
+    QApplication::setFont(saved_);
+  }
+
+ private:
+  QFont saved_ = QApplication::font();
+};
+
+TEST_F(ScreenFitLargeFont, EveryPageShowsWholeWhereTheScreenHasRoom) {
+  QApplication::processEvents();
+  expectEveryPageShownWhole(program(), *window);
 }
 
 TEST_F(ScreenFit, SecondaryWindowsFitWhereverTheModelPutsThem) {

@@ -1,8 +1,10 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -86,6 +88,36 @@ TEST_F(GuiFixture, LcPageShowsThePictureAndRowsOfTheChosenCircuit) {
   EXPECT_FALSE(find<QLabel>("Label64")->isVisible());
   EXPECT_EQ(find<QLabel>("Label23")->text(), QStringLiteral("QL"));
   EXPECT_TRUE(boxes().isEmpty());
+}
+
+// Choosing another circuit in one half leaves every control of the other
+// half where it was.
+TEST_F(GuiFixture, LcHalfSwitchMovesNothingInTheOtherHalf) {
+  program().mainWindow().pageControl("PageControl1").select(6);
+  QWidget* page = window->pageContainer(6);
+  const auto positions = [page](const char* infix) {
+    QMap<QString, QRect> found;
+    for (QWidget* widget : page->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^LC_.*_%1_").arg(infix))))
+      if (widget->isVisible()) found[widget->objectName()] = QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    return found;
+  };
+  const struct {
+    const char* switched;
+    const char* other;
+  } halves[] = {{"R", "P"}, {"P", "R"}};
+  for (const auto& half : halves) {
+    RadioGroup& circuit = program().mainWindow().radioGroup(QStringLiteral("LC_RG_%1_Schaltung").arg(half.switched));
+    for (int from = 0; from < 3; ++from)
+      for (int to = 0; to < 3; ++to) {
+        circuit.select(from);
+        QApplication::processEvents();
+        const QMap<QString, QRect> before = positions(half.other);
+        ASSERT_FALSE(before.isEmpty());
+        circuit.select(to);
+        QApplication::processEvents();
+        EXPECT_EQ(positions(half.other), before) << half.switched << " " << from << " to " << to;
+      }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// Keyboard-only use: every control the Tab key reaches shows that it has the
+// focus.
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include "gui_fixture.h"
+
+using namespace korvan;
+using namespace korvan::gui;
+using namespace korvan::gui::testing;
+
+namespace {
+
+constexpr int kMostTabStops = 200;
+
+QWidget* topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+QString describe(const QWidget* widget) { return widget->objectName() + "/" + widget->metaObject()->className(); }
+
+class FocusShown : public GuiFixture {
+ protected:
+  // Tabs once round `window`; each control reached must look different with
+  // the focus than after the focus has moved on.
+  void expectFocusShownOnEveryTabStop(QWidget* window, const QString& where) {
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QWidget* first = nullptr;
+    QList<std::pair<QWidget*, QImage>> focused;
+    for (int step = 0; step < kMostTabStops; ++step) {
+      QWidget* current = QApplication::focusWidget();
+      QTest::keyClick(current ? current : window, Qt::Key_Tab);
+      QWidget* reached = QApplication::focusWidget();
+      ASSERT_NE(reached, nullptr) << where.toStdString();
+      if (reached == first) break;
+      if (!first) first = reached;
+      focused.append({reached, reached->grab().toImage()});
+    }
+    ASSERT_FALSE(focused.isEmpty()) << where.toStdString();
+    // The focus is now on the first stop: compare the others without it,
+    // then the first with the focus on the second.
+    if (focused.size() > 1) focused[1].first->setFocus(Qt::TabFocusReason);
+    for (const auto& [widget, withFocus] : focused) {
+      if (widget == QApplication::focusWidget()) first->setFocus(Qt::TabFocusReason);
+      EXPECT_NE(widget->grab().toImage(), withFocus) << where.toStdString() << ": " << describe(widget).toStdString();
+    }
+  }
+};
+
+TEST_F(FocusShown, InTheMainWindowOnSeveralPages) {
+  PageControl& tabs = program().mainWindow().pageControl("PageControl1");
+  for (const int page : {0, 5, 6, 10, 13}) {
+    tabs.select(page);
+    QApplication::processEvents();
+    expectFocusShownOnEveryTabStop(window.get(), QStringLiteral("page %1").arg(page));
+  }
+}
+
+TEST_F(FocusShown, InTheOptionsInfoAndVoltageAndCurrentWindows) {
+  for (const char* name : {"Form3", "Form2", "Form6"}) {
+    program().form(name).show();
+    QApplication::processEvents();
+    QWidget* w = topLevel(name);
+    ASSERT_NE(w, nullptr) << name;
+    expectFocusShownOnEveryTabStop(w, name);
+    program().form(name).hide();
+  }
+}
+
+}  // namespace

@@ -4,16 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
 
 #include "errors.h"
-#include "safe_unzip.h"
-#include "signature.h"
-#include "transfer.h"
 #include "update_server.h"
+#include "update_services.h"
 #include "version.h"
 
 namespace korvan {
@@ -130,13 +127,23 @@ Update::~Update() {
   delete updater_;
 }
 
-update::Transfer& Update::transfer() {
+update::Services& Update::services() const {
+  QString error;
+  update::Services* services = update::loadServices(&error);
+  if (!services) throw CalcError(error);
+  return *services;
+}
+
+update::Download* Update::newDownload() const {
+  update::ServerAddress address;
+  address.base = QUrl(setup_.serverUrl.isEmpty() ? QString::fromUtf8(kUpdateServerUrl) : setup_.serverUrl);
+  address.extraCaFile = setup_.extraCaFile;
+  return services().download(address).release();
+}
+
+update::Download& Update::transfer() {
   if (!transfer_) {
-    update::ServerAccess access;
-    access.base = QUrl(setup_.serverUrl.isEmpty() ? QString::fromUtf8(kUpdateServerUrl) : setup_.serverUrl);
-    if (!setup_.extraCaFile.isEmpty())
-      access.extraCaCertificates = QSslCertificate::fromPath(setup_.extraCaFile, QSsl::Pem);
-    transfer_ = std::make_unique<update::Transfer>(access);
+    transfer_.reset(newDownload());
     transfer_->setProgress([this](qint64 received, qint64 total) {
       ProgressBar& bar = window_.progressBar("Update_PB_Download");
       if (total > 0 && bar.maximum() != total) bar.setMaximum(total);
@@ -169,11 +176,13 @@ void Update::automaticCheck() {
   if (automaticCheckPending_) return;
   automaticCheckPending_ = true;
   QTimer::singleShot(setup_.automaticCheckDelayMs, [this] {
-    update::ServerAccess access;
-    access.base = QUrl(setup_.serverUrl.isEmpty() ? QString::fromUtf8(kUpdateServerUrl) : setup_.serverUrl);
-    if (!setup_.extraCaFile.isEmpty())
-      access.extraCaCertificates = QSslCertificate::fromPath(setup_.extraCaFile, QSsl::Pem);
-    automaticTransfer_ = std::make_unique<update::Transfer>(access);
+    // A failure of the automatic check shows nothing.
+    try {
+      automaticTransfer_.reset(newDownload());
+    } catch (const CalcError&) {
+      automaticCheckPending_ = false;
+      return;
+    }
     automaticTransfer_->getText(kVersionFile, versionLimits(), [this](const update::TransferResult& result) {
       automaticCheckPending_ = false;
       const auto number = versionNumber(QString::fromLatin1(result.body));
@@ -190,8 +199,9 @@ void Update::FormShow() {
                                         : setup_.documentsFolder) +
       QStringLiteral("/Temp/");
   programmOrdner_ = QDir(programFolder_).absolutePath() + QLatin1Char('/');
+  update::Download& download = transfer();
   setBusy(true);
-  transfer().getText(kVersionFile, versionLimits(), [this](const update::TransferResult& result) {
+  download.getText(kVersionFile, versionLimits(), [this](const update::TransferResult& result) {
     context_.runner().run([&] { versionArrived(result); });
   });
 }
@@ -235,12 +245,13 @@ void Update::Update_B_DownloadClick() {
     createdDownloadFolder_ = true;
   }
   const Paths paths = pathsFor(version);
+  update::Download& download = transfer();
   createdFiles_ << paths.partial;
   setBusy(true);
-  transfer().getFile(QStringLiteral("/Uploads/KorvanV") + version + QStringLiteral(".zip"), paths.partial,
-                     packageLimits(), [this, version](const update::TransferResult& result) {
-                       context_.runner().run([&] { packageArrived(version, result); });
-                     });
+  download.getFile(QStringLiteral("/Uploads/KorvanV") + version + QStringLiteral(".zip"), paths.partial,
+                   packageLimits(), [this, version](const update::TransferResult& result) {
+                     context_.runner().run([&] { packageArrived(version, result); });
+                   });
 }
 
 void Update::packageArrived(const QString& version, const update::TransferResult& result) {
@@ -281,7 +292,7 @@ void Update::signatureArrived(const QString& version, const update::TransferResu
     return dropPackage(QStringLiteral("Das Update-Paket ") + QDir::toNativeSeparators(paths.partial) +
                        QStringLiteral(" kann nicht gelesen werden."));
   const update::SignatureCheck check =
-      update::verifyEd25519(publicKey(), QByteArrayView(reinterpret_cast<const char*>(bytes), size), result.body);
+      services().verify(publicKey(), QByteArrayView(reinterpret_cast<const char*>(bytes), size), result.body);
   package.close();
   switch (check) {
     case update::SignatureCheck::Valid:
@@ -311,8 +322,8 @@ void Update::unpack(const QString& version) {
   const Paths paths = pathsFor(version);
   // A folder of this name left by an earlier download would mix two packages.
   QDir(paths.folder).removeRecursively();
-  const update::UnpackResult unpacked = update::unpackArchive(paths.package, paths.folder);
   setBusy(false);
+  const update::UnpackResult unpacked = services().unpack(paths.package, paths.folder);
   if (!unpacked.ok) {
     refuse(unpacked.message);
     return;

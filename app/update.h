@@ -22,7 +22,8 @@ class QProcess;
 namespace korvan {
 
 namespace update {
-class Transfer;
+class Download;
+class Services;
 struct TransferResult;
 }  // namespace update
 
@@ -70,7 +71,10 @@ class Update {
  private:
   struct Paths;
   Paths pathsFor(const QString& version) const;
-  update::Transfer& transfer();
+  // The update module's work; a CalcError when it cannot be loaded.
+  update::Services& services() const;
+  update::Download& transfer();
+  update::Download* newDownload() const;
   void versionArrived(const update::TransferResult& result);
   void packageArrived(const QString& version, const update::TransferResult& result);
   void signatureArrived(const QString& version, const update::TransferResult& result);
@@ -88,8 +92,8 @@ class Update {
   Form& window_;
   QString programFolder_;
   UpdateSetup setup_;
-  std::unique_ptr<update::Transfer> transfer_;
-  std::unique_ptr<update::Transfer> automaticTransfer_;
+  std::unique_ptr<update::Download> transfer_;
+  std::unique_ptr<update::Download> automaticTransfer_;
   QProcess* updater_ = nullptr;
 
   QString versionaufServer_;

@@ -8,6 +8,8 @@ set(KORVAN_DIST_SOURCE ${PROJECT_SOURCE_DIR}/dist)
 set(KORVAN_DIST_BINARY ${PROJECT_BINARY_DIR}/dist)
 
 install(TARGETS korvan-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Loaded by the programs from ../lib/korvan when an update is first asked for.
+install(TARGETS korvan-update LIBRARY DESTINATION lib/korvan)
 
 set(korvan_manual_pages korvan-script)
 if(KORVAN_BUILD_GUI)

@@ -3,13 +3,14 @@
 // One HTTPS GET at a time, asynchronous, bounded: the server is not trusted
 // to end, to be fast or to send what it announced.
 
-#include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
+
+#include "transfer_types.h"
 
 namespace korvan::update {
 
@@ -18,27 +19,6 @@ struct ServerAccess {
   QUrl base;
   // Trusted in addition to the system's certificates.
   QList<QSslCertificate> extraCaCertificates;
-};
-
-struct TransferLimits {
-  qint64 maxBytes = 0;       // a body longer than this is refused
-  int overallTimeoutMs = 0;  // 0: no overall limit
-  // A transfer that receives fewer than stallMinBytes within any window of
-  // stallWindowMs is aborted (stall or trickle).
-  int stallWindowMs = 30000;
-  qint64 stallMinBytes = 4096;
-  int maxRedirects = 5;
-};
-
-struct TransferResult {
-  enum class Outcome { Done, HttpError, Failed };
-  Outcome outcome = Outcome::Failed;
-  int httpStatus = 0;  // the final status when the server answered
-  // Empty when done; "HTTP-Fehler: 404" for an error status; otherwise a
-  // German sentence saying what failed or was refused.
-  QString message;
-  // The body of a text transfer.
-  QByteArray body;
 };
 
 class Transfer {

@@ -31,6 +31,8 @@ if [[ $with_updater == 1 ]]; then programs+=(Korvup1); fi
 for program in "${programs[@]}"; do
   [[ -x $usr/bin/$program ]] || fail "program bin/$program not installed"
 done
+# The update module, loaded by the programs from ../lib/korvan.
+[[ -f $usr/lib/korvan/libkorvan-update.so ]] || fail "lib/korvan/libkorvan-update.so not installed"
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 files=(
@@ -102,6 +104,10 @@ done
 output=$(printf 'type dBm_E_dB 10\nenter dBm_E_dB\nprint dBm_E_lin\n' | "$usr/bin/korvan-script" --separator , 2>&1) ||
   fail "installed korvan-script failed: $output"
 [[ $output == "dBm_E_lin=10,000 mW" ]] || fail "installed korvan-script printed: $output"
+# The installed program finds its installed update module: a refused address
+# is reported as such, not as a missing module.
+output=$(printf 'click Update_B_Updates\n' | "$usr/bin/korvan-script" --update-url https://127.0.0.1:9 2>&1) || true
+[[ $output == *"nicht erreichbar"* ]] || fail "installed korvan-script did not reach its update module: $output"
 
 ((failures == 0)) || exit 1
 echo "install into a scratch root: all files present and valid"

@@ -314,6 +314,8 @@ void Update::unpack(const QString& version) {
   const update::UnpackResult unpacked = update::unpackArchive(paths.package, paths.folder);
   setBusy(false);
   if (!unpacked.ok) {
+    // A refused package is of no further use, even until the window closes.
+    QFile::remove(paths.package);
     refuse(unpacked.message);
     return;
   }
@@ -321,6 +323,7 @@ void Update::unpack(const QString& version) {
   // The package must be the version the server named, not another signed one.
   if (!unpacked.files.contains(paths.programFile)) {
     QDir(paths.folder).removeRecursively();
+    QFile::remove(paths.package);
     refuse(QStringLiteral("Das Update-Paket KorvanV") + version + QStringLiteral(".zip enthält die Programmdatei ") +
            paths.programFile + QStringLiteral(" nicht. Das Paket wird nicht installiert."));
     return;

@@ -325,6 +325,8 @@ void Update::unpack(const QString& version) {
   setBusy(false);
   const update::UnpackResult unpacked = services().unpack(paths.package, paths.folder);
   if (!unpacked.ok) {
+    // A refused package is of no further use, even until the window closes.
+    QFile::remove(paths.package);
     refuse(unpacked.message);
     return;
   }
@@ -332,6 +334,7 @@ void Update::unpack(const QString& version) {
   // The package must be the version the server named, not another signed one.
   if (!unpacked.files.contains(paths.programFile)) {
     QDir(paths.folder).removeRecursively();
+    QFile::remove(paths.package);
     refuse(QStringLiteral("Das Update-Paket KorvanV") + version + QStringLiteral(".zip enthält die Programmdatei ") +
            paths.programFile + QStringLiteral(" nicht. Das Paket wird nicht installiert."));
     return;

@@ -8,9 +8,11 @@ namespace korvan::gui {
 namespace {
 
 // Qt's own check mark, which the style shows when the icon theme has none.
+// A button shows it at 16 px, 32 on a doubled screen; each file is decoded
+// as it is added, and the 128 px one alone cost more than both.
 QIcon builtInOkIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 128}) {
+  for (const int size : {16, 32}) {
     const QString file =
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png").arg(size);
     if (!QFile::exists(file)) return {};

@@ -38,6 +38,25 @@ bool isRedirectStatus(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The common network failures in the user's language; Qt's own text for the rest.
+QString germanReason(QNetworkReply::NetworkError error, const QUrl& url, const QString& qtText) {
+  switch (error) {
+    case QNetworkReply::HostNotFoundError:
+      return QStringLiteral("der Rechner %1 wurde nicht gefunden.").arg(url.host());
+    case QNetworkReply::ConnectionRefusedError:
+      return QStringLiteral("die Verbindung zu %1 wurde abgelehnt.").arg(url.authority());
+    case QNetworkReply::RemoteHostClosedError:
+      return QStringLiteral("der Server hat die Verbindung geschlossen.");
+    case QNetworkReply::TimeoutError:
+      return QStringLiteral("die Verbindung ist abgelaufen.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+      return QStringLiteral("das Netzwerk ist nicht verfügbar.");
+    default:
+      return qtText;
+  }
+}
+
 TransferResult failed(QString message) {
   TransferResult result;
   result.outcome = TransferResult::Outcome::Failed;
@@ -300,7 +319,7 @@ void Transfer::State::onFinished() {
     if (!job) return;
   }
   if (error != QNetworkReply::NoError) {
-    const QString reason = reply->errorString();
+    const QString reason = germanReason(error, job->url, reply->errorString());
     if (error == QNetworkReply::SslHandshakeFailedError) {
       finish(failed(QStringLiteral("Die Verbindung zum Update-Server ist nicht vertrauenswürdig: %1").arg(reason)));
     } else if (job->received > 0 || status != 0) {

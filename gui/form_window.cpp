@@ -64,7 +64,7 @@ void FormWindow::reportGeometry() {
   updating_ = false;
 }
 
-WindowHost::WindowHost(Form& model, std::function<void(QWidget*)> build, QWidget* anchor)
+WindowHost::WindowHost(Form& model, std::function<void(QWidget*)> build, std::function<QWidget*()> anchor)
     : model_(model), build_(std::move(build)), anchor_(anchor) {
   observer_ = model_.addObserver([this] { refresh(); });
 }
@@ -87,9 +87,9 @@ void WindowHost::refresh() {
     assignMnemonics(window_);
     closeOnEscape(window_);
     // A window the model does not place opens beside the main window.
-    if (model_.width() <= 0 && anchor_) {
-      limitToScreen(window_, anchor_->pos());
-      placeBeside(window_, anchor_);
+    if (QWidget* anchor = anchor_ ? anchor_() : nullptr; model_.width() <= 0 && anchor) {
+      limitToScreen(window_, anchor->pos());
+      placeBeside(window_, anchor);
     }
   }
   window_->refreshFromModel();

@@ -32,8 +32,9 @@ class FormWindow : public QWidget {
 // Keeps a secondary window's view: built when the model first shows it.
 class WindowHost {
  public:
-  // `anchor`: the window beside which a window without a place opens.
-  WindowHost(Form& model, std::function<void(QWidget*)> build, QWidget* anchor = nullptr);
+  // `anchor`: the window beside which a window without a place opens,
+  // asked when the window is first shown.
+  WindowHost(Form& model, std::function<void(QWidget*)> build, std::function<QWidget*()> anchor = {});
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -43,7 +44,7 @@ class WindowHost {
   void refresh();
   Form& model_;
   std::function<void(QWidget*)> build_;
-  QWidget* anchor_;
+  std::function<QWidget*()> anchor_;
   FormWindow* window_ = nullptr;
   int observer_ = 0;
 };

@@ -130,17 +130,24 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
 
   helpOnF1(this, [this] { program_.helpKey(); });
 
+  const WindowHost* infoHost = nullptr;
   for (Form* form : program.forms()) {
     if (form == &program.mainWindow()) continue;
     const auto& builders = windowViewBuilders();
     const auto it = builders.find(form->name());
     ViewBuilder build = it == builders.end() ? ViewBuilder() : it->second;
+    // The update window is opened from the Info dialog and goes beside it.
+    const WindowHost* info = form->name() == QLatin1String("Form9") ? infoHost : nullptr;
     hosts_.push_back(std::make_unique<WindowHost>(
         *form,
         [build, &program](QWidget* window) {
           if (build) build(window, program);
         },
-        this));
+        [this, info]() -> QWidget* {
+          if (info && info->window() && info->window()->isVisible()) return info->window();
+          return this;
+        }));
+    if (form->name() == QLatin1String("Form2")) infoHost = hosts_.back().get();
   }
 
   Form& options = program.form("Form3");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -95,13 +96,6 @@ QString trimmedReport(const QByteArray& output) {
 
 }  // namespace
 
-struct Update::Paths {
-  QString package;
-  QString partial;
-  QString folder;
-  QString programFile;
-};
-
 Update::Update(Context& context, Form& window, QString programFolder, UpdateSetup setup)
     : context_(context), window_(window), programFolder_(std::move(programFolder)), setup_(std::move(setup)) {
   window.onShow = [this] { FormShow(); };
@@ -121,6 +115,7 @@ Update::Update(Context& context, Form& window, QString programFolder, UpdateSetu
 }
 
 Update::~Update() {
+  if (worker_.joinable()) worker_.join();
   // Ending the program never cuts the updater short: a copy broken off
   // half-way would mix two versions.
   if (updater_ && updater_->state() != QProcess::NotRunning) updater_->waitForFinished(-1);
@@ -154,7 +149,8 @@ update::Download& Update::transfer() {
 }
 
 bool Update::busy() const {
-  return transferRunning_ || automaticCheckPending_ || (updater_ && updater_->state() != QProcess::NotRunning);
+  return transferRunning_ || checkingPackage_ || automaticCheckPending_ ||
+         (updater_ && updater_->state() != QProcess::NotRunning);
 }
 
 void Update::setBusy(bool busy) {
@@ -269,77 +265,97 @@ void Update::packageArrived(const QString& version, const update::TransferResult
 void Update::signatureArrived(const QString& version, const update::TransferResult& result) {
   const Paths paths = pathsFor(version);
   const QString packageName = QStringLiteral("KorvanV") + version + QStringLiteral(".zip");
-  const auto dropPackage = [&](const QString& message) {
+  if (result.outcome != update::TransferResult::Outcome::Done) {
     QFile::remove(paths.partial);
     setBusy(false);
-    refuse(message);
-  };
-  if (result.outcome == update::TransferResult::Outcome::HttpError)
-    return dropPackage(QStringLiteral("Die Signatur des Update-Pakets ") + packageName +
-                       QStringLiteral(" fehlt auf dem Server (") + result.message +
-                       QStringLiteral("). Das Paket wird nicht installiert."));
-  if (result.outcome != update::TransferResult::Outcome::Done)
-    return dropPackage(QStringLiteral("Die Signatur des Update-Pakets ") + packageName +
-                       QStringLiteral(" konnte nicht geladen werden: ") + result.message);
+    refuse(result.outcome == update::TransferResult::Outcome::HttpError
+               ? QStringLiteral("Die Signatur des Update-Pakets ") + packageName +
+                     QStringLiteral(" fehlt auf dem Server (") + result.message +
+                     QStringLiteral("). Das Paket wird nicht installiert.")
+               : QStringLiteral("Die Signatur des Update-Pakets ") + packageName +
+                     QStringLiteral(" konnte nicht geladen werden: ") + result.message);
+    return;
+  }
+  // Checking and unpacking up to a gibibyte takes seconds: the windows stay
+  // responsive meanwhile, and the buttons stay disabled.
+  update::Services& services = this->services();
+  createdFiles_ << paths.package;
+  createdFolders_ << paths.folder;
+  checkingPackage_ = true;
+  worker_ = std::thread(
+      [this, &services, paths, version, key = publicKey(), signature = result.body, context = workerContext_.get()] {
+        const PackageCheck check = checkAndUnpack(services, key, signature, paths, version);
+        QMetaObject::invokeMethod(
+            context,
+            [this, check] {
+              worker_.join();
+              checkingPackage_ = false;
+              context_.runner().run([&] { packageChecked(check); });
+            },
+            Qt::QueuedConnection);
+      });
+}
 
+Update::PackageCheck Update::checkAndUnpack(update::Services& services, const QByteArray& publicKey,
+                                            const QByteArray& signature, const Paths& paths, const QString& version) {
+  const QString packageName = QStringLiteral("KorvanV") + version + QStringLiteral(".zip");
+  const auto refused = [&](const QString& message) {
+    QFile::remove(paths.partial);
+    QFile::remove(paths.package);
+    return PackageCheck{false, message, version};
+  };
   QFile package(paths.partial);
-  if (!package.open(QIODevice::ReadOnly))
-    return dropPackage(QStringLiteral("Das Update-Paket ") + QDir::toNativeSeparators(paths.partial) +
-                       QStringLiteral(" kann nicht gelesen werden."));
-  const qint64 size = package.size();
+  const qint64 size = package.open(QIODevice::ReadOnly) ? package.size() : -1;
   const uchar* bytes = size > 0 ? package.map(0, size) : nullptr;
-  if (size > 0 && !bytes)
-    return dropPackage(QStringLiteral("Das Update-Paket ") + QDir::toNativeSeparators(paths.partial) +
-                       QStringLiteral(" kann nicht gelesen werden."));
+  if (size < 0 || (size > 0 && !bytes))
+    return refused(QStringLiteral("Das Update-Paket ") + QDir::toNativeSeparators(paths.partial) +
+                   QStringLiteral(" kann nicht gelesen werden."));
   const update::SignatureCheck check =
-      services().verify(publicKey(), QByteArrayView(reinterpret_cast<const char*>(bytes), size), result.body);
+      services.verify(publicKey, QByteArrayView(reinterpret_cast<const char*>(bytes), size), signature);
   package.close();
   switch (check) {
     case update::SignatureCheck::Valid:
       break;
     case update::SignatureCheck::BadKey:
-      return dropPackage(QStringLiteral("Der Schlüssel zur Prüfung der Update-Pakete ist unbrauchbar. "
-                                        "Das Paket ") +
-                         packageName + QStringLiteral(" wird nicht installiert."));
+      return refused(QStringLiteral("Der Schlüssel zur Prüfung der Update-Pakete ist unbrauchbar. Das Paket ") +
+                     packageName + QStringLiteral(" wird nicht installiert."));
     case update::SignatureCheck::BadLength:
-      return dropPackage(QStringLiteral("Die Signatur des Update-Pakets ") + packageName +
-                         QStringLiteral(" ist ungültig: sie ist nicht 64 Bytes lang. Das Paket wird nicht "
-                                        "installiert."));
+      return refused(QStringLiteral("Die Signatur des Update-Pakets ") + packageName +
+                     QStringLiteral(" ist ungültig: sie ist nicht 64 Bytes lang. Das Paket wird nicht installiert."));
     case update::SignatureCheck::Invalid:
-      return dropPackage(QStringLiteral("Das Update-Paket ") + packageName +
-                         QStringLiteral(" ist nicht echt: seine Signatur passt nicht zum Schlüssel des "
-                                        "Programms. Das Paket wird nicht installiert."));
+      return refused(QStringLiteral("Das Update-Paket ") + packageName +
+                     QStringLiteral(" ist nicht echt: seine Signatur passt nicht zum Schlüssel des Programms. Das "
+                                    "Paket wird nicht installiert."));
   }
   QFile::remove(paths.package);
   if (!QFile::rename(paths.partial, paths.package))
-    return dropPackage(QStringLiteral("Das Update-Paket kann nicht als ") + QDir::toNativeSeparators(paths.package) +
-                       QStringLiteral(" gespeichert werden."));
-  createdFiles_ << paths.package;
-  unpack(version);
-}
-
-void Update::unpack(const QString& version) {
-  const Paths paths = pathsFor(version);
+    return refused(QStringLiteral("Das Update-Paket kann nicht als ") + QDir::toNativeSeparators(paths.package) +
+                   QStringLiteral(" gespeichert werden."));
   // A folder of this name left by an earlier download would mix two packages.
   QDir(paths.folder).removeRecursively();
-  setBusy(false);
-  const update::UnpackResult unpacked = services().unpack(paths.package, paths.folder);
-  if (!unpacked.ok) {
-    // A refused package is of no further use, even until the window closes.
-    QFile::remove(paths.package);
-    refuse(unpacked.message);
-    return;
-  }
-  createdFolders_ << paths.folder;
+  const update::UnpackResult unpacked = services.unpack(paths.package, paths.folder);
+  if (!unpacked.ok) return refused(unpacked.message);
   // The package must be the version the server named, not another signed one.
   if (!unpacked.files.contains(paths.programFile)) {
     QDir(paths.folder).removeRecursively();
-    QFile::remove(paths.package);
-    refuse(QStringLiteral("Das Update-Paket KorvanV") + version + QStringLiteral(".zip enthält die Programmdatei ") +
-           paths.programFile + QStringLiteral(" nicht. Das Paket wird nicht installiert."));
+    return refused(QStringLiteral("Das Update-Paket ") + packageName + QStringLiteral(" enthält die Programmdatei ") +
+                   paths.programFile + QStringLiteral(" nicht. Das Paket wird nicht installiert."));
+  }
+  return PackageCheck{true, {}, version};
+}
+
+void Update::packageChecked(const PackageCheck& check) {
+  setBusy(false);
+  if (cleanUpWhenIdle_) {
+    cleanUpWhenIdle_ = false;
+    removeDownload();
     return;
   }
-  downloadedVersion_ = version;
+  if (!check.ok) {
+    refuse(check.message);
+    return;
+  }
+  downloadedVersion_ = check.version;
   window_.picture("Update_I_Download").setVisible(false);
   window_.picture("Update_I_DownloadOK").setVisible(true);
   installOffered_ = true;
@@ -388,8 +404,8 @@ void Update::updaterEnded(int exitCode, bool crashed) {
     window_.picture("Update_I_Install").setVisible(false);
     window_.picture("Update_I_InstallOK").setVisible(true);
   }
-  if (cleanUpWhenUpdaterEnds_) {
-    cleanUpWhenUpdaterEnds_ = false;
+  if (cleanUpWhenIdle_) {
+    cleanUpWhenIdle_ = false;
     removeDownload();
   }
   if (!done) {
@@ -424,8 +440,9 @@ void Update::Timer1Timer() {
 void Update::Button1Click() { window_.hide(); }
 
 void Update::FormClose() {
-  if (updater_ && updater_->state() != QProcess::NotRunning) {
-    cleanUpWhenUpdaterEnds_ = true;
+  // Nothing is removed under the updater's or the unpacking's feet.
+  if ((updater_ && updater_->state() != QProcess::NotRunning) || checkingPackage_) {
+    cleanUpWhenIdle_ = true;
     return;
   }
   if (transferRunning_) {

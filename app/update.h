@@ -9,10 +9,12 @@
 // against the release key, and only into a folder of its own.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "context.h"
 #include "model.h"
@@ -69,8 +71,23 @@ class Update {
   static QString ShellExecuteErrorMessage(int code);
 
  private:
-  struct Paths;
+  struct Paths {
+    QString package;
+    QString partial;
+    QString folder;
+    QString programFile;
+  };
+  struct PackageCheck {
+    bool ok = false;
+    QString message;
+    QString version;
+  };
   Paths pathsFor(const QString& version) const;
+  // Runs on a worker thread: signature, then the unpacking into the
+  // version's own folder; what is refused is removed again.
+  static PackageCheck checkAndUnpack(update::Services& services, const QByteArray& publicKey,
+                                     const QByteArray& signature, const Paths& paths, const QString& version);
+  void packageChecked(const PackageCheck& check);
   // The update module's work; a CalcError when it cannot be loaded.
   update::Services& services() const;
   update::Download& transfer();
@@ -78,7 +95,6 @@ class Update {
   void versionArrived(const update::TransferResult& result);
   void packageArrived(const QString& version, const update::TransferResult& result);
   void signatureArrived(const QString& version, const update::TransferResult& result);
-  void unpack(const QString& version);
   void updaterEnded(int exitCode, bool crashed);
   void removeDownload();
   // Buttons follow what is offered, and stay disabled while a transfer runs.
@@ -106,7 +122,11 @@ class Update {
   bool installOffered_ = false;
   bool transferRunning_ = false;
   bool automaticCheckPending_ = false;
-  bool cleanUpWhenUpdaterEnds_ = false;
+  bool checkingPackage_ = false;
+  bool cleanUpWhenIdle_ = false;
+  std::thread worker_;
+  // Receives the worker's result; gone with the window's model.
+  std::unique_ptr<QObject> workerContext_ = std::make_unique<QObject>();
   // Everything the downloads of this run created, removed by the clean-up.
   QStringList createdFiles_;
   QStringList createdFolders_;

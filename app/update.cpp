@@ -119,12 +119,14 @@ Update::~Update() {
   // Ending the program never cuts the updater short: a copy broken off
   // half-way would mix two versions.
   if (updater_ && updater_->state() != QProcess::NotRunning) updater_->waitForFinished(-1);
+  // A clean-up that had to wait for them is done now, before the program ends.
+  if (cleanUpWhenIdle_) removeDownload();
   delete updater_;
 }
 
 update::Services& Update::services() const {
   QString error;
-  update::Services* services = update::loadServices(&error);
+  update::Services* services = setup_.loadServices ? setup_.loadServices(&error) : update::loadServices(&error);
   if (!services) throw CalcError(error);
   return *services;
 }

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -41,6 +42,9 @@ struct UpdateSetup {
   // The automatic check waits this long after the main window's showing,
   // so that it never delays the first paint.
   int automaticCheckDelayMs = 0;
+  // Where the network, signature and archive work comes from; empty: the
+  // update module (unit tests put an offline stand-in here).
+  std::function<update::Services*(QString* error)> loadServices;
 };
 
 class Update {

@@ -16,6 +16,7 @@
 
 #include "engtext.h"
 #include "fpflags.h"
+#include "offline_update.h"
 #include "program.h"
 #include "recording_ui.h"
 
@@ -35,7 +36,8 @@ class ProgramFixture : public ::testing::Test {
                           QChar separator = QLatin1Char(','))
       : program_(ui_, ProgramSetup{.separator = separator,
                                    .settingsFolder = settingsPath_,
-                                   .startValues = first == FirstStart::StartValues}) {
+                                   .startValues = first == FirstStart::StartValues,
+                                   .update = {.loadServices = offlineUpdateServices}}) {
     if (when == StartProgram::Now) program_.start();
   }
 

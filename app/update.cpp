@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "errors.h"
+#include "update_folder.h"
 #include "update_server.h"
 #include "update_services.h"
 #include "version.h"
@@ -183,7 +184,7 @@ void Update::automaticCheck() {
     }
     automaticTransfer_->getText(kVersionFile, versionLimits(), [this](const update::TransferResult& result) {
       automaticCheckPending_ = false;
-      const auto number = versionNumber(QString::fromLatin1(result.body));
+      const auto number = versionNumber(printable(result.body));
       const bool newer = result.outcome == update::TransferResult::Outcome::Done && number && *number > kVersionNumber;
       if (newer) window_.show();
     });
@@ -192,10 +193,11 @@ void Update::automaticCheck() {
 
 void Update::FormShow() {
   if (transferRunning_) return;
-  downloadOrdner_ =
-      (setup_.documentsFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                        : setup_.documentsFolder) +
-      QStringLiteral("/Temp/");
+  // The updater finds the download by the same rule.
+  downloadOrdner_ = korvup::downloadFolder(setup_.documentsFolder.isEmpty()
+                                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                               : setup_.documentsFolder) +
+                    QLatin1Char('/');
   programmOrdner_ = QDir(programFolder_).absolutePath() + QLatin1Char('/');
   update::Download& download = transfer();
   setBusy(true);
@@ -228,6 +230,7 @@ Update::Paths Update::pathsFor(const QString& version) const {
   paths.partial = paths.package + QStringLiteral(".part");
   paths.folder = downloadOrdner_ + name;
   paths.programFile = name;
+  paths.packageName = name + QStringLiteral(".zip");
   return paths;
 }
 
@@ -266,7 +269,7 @@ void Update::packageArrived(const QString& version, const update::TransferResult
 
 void Update::signatureArrived(const QString& version, const update::TransferResult& result) {
   const Paths paths = pathsFor(version);
-  const QString packageName = QStringLiteral("KorvanV") + version + QStringLiteral(".zip");
+  const QString& packageName = paths.packageName;
   if (result.outcome != update::TransferResult::Outcome::Done) {
     QFile::remove(paths.partial);
     setBusy(false);
@@ -300,7 +303,7 @@ void Update::signatureArrived(const QString& version, const update::TransferResu
 
 Update::PackageCheck Update::checkAndUnpack(update::Services& services, const QByteArray& publicKey,
                                             const QByteArray& signature, const Paths& paths, const QString& version) {
-  const QString packageName = QStringLiteral("KorvanV") + version + QStringLiteral(".zip");
+  const QString& packageName = paths.packageName;
   const auto refused = [&](const QString& message) {
     QFile::remove(paths.partial);
     QFile::remove(paths.package);
@@ -421,7 +424,7 @@ void Update::updaterEnded(int exitCode, bool crashed) {
 }
 
 void Update::Timer1Timer() {
-  const QString program = programmOrdner_ + QStringLiteral("KorvanV") + downloadedVersion_;
+  const QString program = programmOrdner_ + pathsFor(downloadedVersion_).programFile;
   if (const auto code = startFailure(program)) {
     refuse(QStringLiteral("Fehler Start: ") + ShellExecuteErrorMessage(*code));
     return;

@@ -80,6 +80,7 @@ class Update {
     QString partial;
     QString folder;
     QString programFile;
+    QString packageName;
   };
   struct PackageCheck {
     bool ok = false;

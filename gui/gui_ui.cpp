@@ -10,6 +10,7 @@
 
 #include "help_window.h"
 #include "main_window.h"
+#include "program.h"
 #include "screen_fit.h"
 
 namespace korvan::gui {
@@ -45,14 +46,14 @@ void GuiUi::errorBox(const QString& text) {
 }
 
 void GuiUi::errorReport(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Korvan V3.60"), forDisplay(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, Program::kTitle, forDisplay(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   showCentred(box);
 }
 
 void GuiUi::message(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvan V3.60"), forDisplay(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::NoIcon, Program::kTitle, forDisplay(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   showCentred(box);

@@ -90,6 +90,15 @@ int errnoOfStartFailure(const QString& errorText) {
   return 0;
 }
 
+// A link in the folder's place goes alone: emptying it would empty whatever
+// it points to.
+void removeFolder(const QString& path) {
+  if (QFileInfo(path).isSymLink())
+    QFile::remove(path);
+  else
+    QDir(path).removeRecursively();
+}
+
 QString trimmedReport(const QByteArray& output) {
   const QStringList lines = QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   return lines.mid(0, 8).join(QStringLiteral("\r\n"));
@@ -337,12 +346,12 @@ Update::PackageCheck Update::checkAndUnpack(update::Services& services, const QB
     return refused(QStringLiteral("Das Update-Paket kann nicht als ") + QDir::toNativeSeparators(paths.package) +
                    QStringLiteral(" gespeichert werden."));
   // A folder of this name left by an earlier download would mix two packages.
-  QDir(paths.folder).removeRecursively();
+  removeFolder(paths.folder);
   const update::UnpackResult unpacked = services.unpack(paths.package, paths.folder);
   if (!unpacked.ok) return refused(unpacked.message);
   // The package must be the version the server named, not another signed one.
   if (!unpacked.files.contains(paths.programFile)) {
-    QDir(paths.folder).removeRecursively();
+    removeFolder(paths.folder);
     return refused(QStringLiteral("Das Update-Paket ") + packageName + QStringLiteral(" enthält die Programmdatei ") +
                    paths.programFile + QStringLiteral(" nicht. Das Paket wird nicht installiert."));
   }
@@ -461,7 +470,7 @@ void Update::FormClose() {
 void Update::removeDownload() {
   const bool hadDownload = !createdFolders_.isEmpty() || !createdFiles_.isEmpty();
   for (const QString& file : std::as_const(createdFiles_)) QFile::remove(file);
-  for (const QString& folder : std::as_const(createdFolders_)) QDir(folder).removeRecursively();
+  for (const QString& folder : std::as_const(createdFolders_)) removeFolder(folder);
   createdFiles_.clear();
   createdFolders_.clear();
   if (createdDownloadFolder_ && QDir(downloadOrdner_).isEmpty()) {

@@ -163,5 +163,22 @@ TEST_F(Download, LeftoverFolderIsReplaced) {
   EXPECT_EQ(entriesOf(temp() + "/KorvanV362"), QStringList({"KorvanV362", "liesmich.txt"}));
 }
 
+// A link in that folder's place is removed alone: what it points to stays.
+TEST_F(Download, LinkInPlaceOfTheFolderLeavesItsTargetAlone) {
+  ASSERT_TRUE(QDir().mkpath(path("anderswo")));
+  QFile kept(path("anderswo/behalten.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+  ASSERT_TRUE(QDir().mkpath(temp()));
+  ASSERT_TRUE(QFile::link(path("anderswo"), temp() + "/KorvanV362"));
+  serveVersion("362");
+  publish("362", packageFor("362"));
+  const QStringList lines = run(kDownload);
+  EXPECT_EQ(enabledIn(lines, "Update_B_Install"), true);
+  EXPECT_TRUE(QFileInfo::exists(path("anderswo/behalten.txt")));
+  EXPECT_FALSE(QFileInfo(temp() + "/KorvanV362").isSymLink());
+  EXPECT_EQ(entriesOf(temp() + "/KorvanV362"), QStringList({"KorvanV362", "liesmich.txt"}));
+}
+
 }  // namespace
 }  // namespace korvan::update_window

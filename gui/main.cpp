@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QThreadPool>
 
+#include "app_style.h"
 #include "gui_ui.h"
 #include "main_window.h"
 #include "program.h"
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
   // plenty; a pool the size of the machine only adds threads to start and
   // to wait for, most of all at the first paint.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  // The style Qt chose (the desktop's, or the one asked for with -style),
+  // with our own group box frames.
+  QApplication::setStyle(new korvan::gui::AppStyle(QStyleFactory::create(QApplication::style()->name())));
 
   korvan::gui::GuiUi ui;
   korvan::ProgramSetup setup;

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -42,16 +41,25 @@ class PageTabButton : public QAbstractButton {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
 
+  // Layouts ask for the size many times while the window is set up; the
+  // caption never changes, so it is measured once per font.
   QSize sizeHint() const override {
-    const QFontMetrics metrics = fontMetrics();
-    const QSize textSize = metrics.size(Qt::TextShowMnemonic, text());
-    // A space either side and three pixels of slack, as the style-sheet tabs had.
-    return {textSize.width() + 2 * metrics.horizontalAdvance(u' ') + kSlack + 2 * (kPaddingX + kBorder),
-            textSize.height() + kSlack + 2 * (kPaddingY + kBorder)};
+    if (!sizeHint_.isValid()) {
+      const QFontMetrics metrics = fontMetrics();
+      // A space either side and three pixels of slack, as the style-sheet tabs had.
+      sizeHint_ = {
+          metrics.horizontalAdvance(text()) + 2 * metrics.horizontalAdvance(u' ') + kSlack + 2 * (kPaddingX + kBorder),
+          metrics.height() + kSlack + 2 * (kPaddingY + kBorder)};
+    }
+    return sizeHint_;
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) forgetMeasures();
+    QAbstractButton::changeEvent(event);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QColor fill = palette().color(isChecked()                   ? QPalette::Base
@@ -60,32 +68,31 @@ class PageTabButton : public QAbstractButton {
     const QColor border = palette().color(QPalette::Mid);
     const int w = width();
     const int h = height();
-    const int corner = int(kRadius);
 
-    // Only the rounded corners are smoothed: smoothing the whole box costs
-    // more than the rest of the tab.
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal right = w - 0.5;
-    QPainterPath top;
-    top.moveTo(0.5, kRadius + 0.5);
-    top.arcTo(0.5, 0.5, 2 * kRadius, 2 * kRadius, 180, -90);
-    top.lineTo(right - kRadius, 0.5);
-    top.arcTo(right - 2 * kRadius, 0.5, 2 * kRadius, 2 * kRadius, 90, -90);
-    painter.fillPath(top, fill);
-    painter.strokePath(top, QPen(border, 1));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(1, corner, w - 2, h - corner - 1, fill);
-    painter.fillRect(0, corner, 1, h - corner, border);
-    painter.fillRect(w - 1, corner, 1, h - corner, border);
+    // The top corners rounded off pixel by pixel: smoothing them with a
+    // path cost more than all the rest of the strip.
+    static constexpr int kCornerInset[] = {3, 2, 1};
+    for (int row = 0; row < int(std::size(kCornerInset)); ++row) {
+      const int inset = kCornerInset[row];
+      painter.fillRect(inset + 1, row + 1, w - 2 * inset - 2, 1, fill);
+      painter.fillRect(inset, row, 1, 1, border);
+      painter.fillRect(w - 1 - inset, row, 1, 1, border);
+    }
+    painter.fillRect(4, 0, w - 8, 1, border);
+    const int straight = int(std::size(kCornerInset));
+    painter.fillRect(1, straight, w - 2, h - straight - 1, fill);
+    painter.fillRect(0, straight, 1, h - straight, border);
+    painter.fillRect(w - 1, straight, 1, h - straight, border);
     painter.fillRect(0, h - 1, w, 1, border);
 
     QFont textFont = font();
     textFont.setBold(isChecked());
-    const QFontMetricsF metrics(textFont);
+    const QFontMetrics metrics(textFont);
+    int& textWidth = textWidth_[isChecked() ? 1 : 0];
+    if (textWidth < 0) textWidth = metrics.horizontalAdvance(text());
     painter.setFont(textFont);
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(
-        QPointF((w - metrics.horizontalAdvance(text())) / 2, (h - metrics.height()) / 2 + metrics.ascent()), text());
+    painter.drawText(QPoint((w - textWidth) / 2, (h - metrics.height()) / 2 + metrics.ascent()), text());
     if (hasFocus()) {
       QStyleOptionFocusRect focus;
       focus.initFrom(this);
@@ -95,11 +102,17 @@ class PageTabButton : public QAbstractButton {
   }
 
  private:
+  void forgetMeasures() {
+    sizeHint_ = QSize();
+    textWidth_[0] = textWidth_[1] = -1;
+  }
+
   static constexpr int kBorder = 1;
   static constexpr int kPaddingX = 6;
   static constexpr int kPaddingY = 3;
   static constexpr int kSlack = 3;
-  static constexpr qreal kRadius = 4;
+  mutable QSize sizeHint_;
+  int textWidth_[2] = {-1, -1};
 };
 }  // namespace
 

@@ -1,24 +1,32 @@
 #include "ok_icon.h"
 
-#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyle>
 
 namespace korvan::gui {
 
 namespace {
 
-// Qt's own check mark, which the style shows when the icon theme has none.
-// A button shows it at 16 px, 32 on a doubled screen; each file is decoded
-// as it is added, and the 128 px one alone cost more than both.
-QIcon builtInOkIcon() {
-  QIcon icon;
-  for (const int size : {16, 32}) {
-    const QString file =
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png").arg(size);
-    if (!QFile::exists(file)) return {};
-    icon.addFile(file, QSize(size, size));
-  }
-  return icon;
+// A green check mark drawn here, at the sizes a button shows it (16 px, 32 on
+// a doubled screen). Decoding an image file instead, even one named as PNG,
+// makes Qt load and ask every image plugin first.
+QPixmap drawnCheckMark(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 16.0, size / 16.0);
+  QPainterPath tick;
+  tick.moveTo(2.5, 8.5);
+  tick.lineTo(6.0, 12.0);
+  tick.lineTo(13.5, 3.5);
+  painter.setPen(QPen(QColor(0x2e, 0x8b, 0x2e), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(tick);
+  painter.end();
+  return QPixmap::fromImage(image);
 }
 
 }  // namespace
@@ -27,11 +35,12 @@ QIcon okIcon(const QStyle& style) {
   // Asking the icon theme reads its whole index and loads every image plugin,
   // some 25 ms before the first paint. Without a desktop theme only hicolor is
   // searched, which holds programs' icons and no stock ones such as
-  // "dialog-ok", so the style would end at Qt's own check mark anyway.
+  // "dialog-ok", so the style would end at a plain check mark anyway.
   const QString theme = QIcon::themeName();
   if (theme.isEmpty() || theme == QLatin1String("hicolor")) {
-    const QIcon icon = builtInOkIcon();
-    if (!icon.isNull()) return icon;
+    QIcon icon;
+    for (const int size : {16, 32}) icon.addPixmap(drawnCheckMark(size));
+    return icon;
   }
   return style.standardIcon(QStyle::SP_DialogOkButton);
 }

@@ -6,7 +6,7 @@ class QStyle;
 
 namespace korvan::gui {
 
-// The check mark of an OK button, as the style gives it.
+// The check mark of an OK button: the desktop theme's, else a drawn one.
 QIcon okIcon(const QStyle& style);
 
 }  // namespace korvan::gui

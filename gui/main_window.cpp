@@ -226,9 +226,12 @@ QWidget* MainWindow::createPageSelector() {
   return box;
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  ensurePageBuilt(stack_->currentIndex());
-  FormWindow::showEvent(event);
+void MainWindow::setVisible(bool visible) {
+  // The page shown first is built just before the window appears, not in
+  // its show event: widgets added to a window already shown are each shown
+  // later on their own, laying out the whole window again every time.
+  if (visible && !isVisible()) ensurePageBuilt(stack_->currentIndex());
+  FormWindow::setVisible(visible);
 }
 
 void MainWindow::ensurePageBuilt(int index) {

@@ -28,7 +28,7 @@ class MainWindow : public FormWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void setVisible(bool visible) override;
 
  private:
   QWidget* createPageSelector();

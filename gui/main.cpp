@@ -6,11 +6,13 @@
 #include <QThreadPool>
 
 #include "app_style.h"
+#include "font_warm_up.h"
 #include "gui_ui.h"
 #include "main_window.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
+  korvan::gui::FontConfigWarmUp fontConfig;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvan"));
   QApplication::setOrganizationName(QStringLiteral("Marbek_Software"));
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
   // The automatic update check waits until the window has been painted.
   setup.update.automaticCheckDelayMs = 2000;
   korvan::Program program(ui, setup);
-  korvan::gui::MainWindow window(program);
+  korvan::gui::MainWindow window(program, [&fontConfig] { fontConfig.wait(); });
   // Closing the main window ends the program, whatever else is still open
   // (the help window is no window of the program's own).
   program.mainWindow().addObserver([&program] {

@@ -116,7 +116,8 @@ class PageTabButton : public QAbstractButton {
 };
 }  // namespace
 
-MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), program_(program) {
+MainWindow::MainWindow(Program& program, std::function<void()> beforeFirstMeasure)
+    : FormWindow(program.mainWindow()), program_(program), beforeFirstMeasure_(std::move(beforeFirstMeasure)) {
   onCloseRequest = [this] { program_.close(); };
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -134,8 +135,6 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
   done->setIcon(okIcon(*style()));
   buttons->addWidget(done);
   layout->addLayout(buttons);
-  // Room for the largest page: no page scrolls unless the screen is too small.
-  setFixedSize(sizeHint());
   mainMnemonics_ = assignMnemonics(this);
   installTabKeys(this, [&tabs = program.mainWindow().pageControl("PageControl1")](int step) {
     tabs.select((tabs.pageIndex() + step + tabs.pages().size()) % tabs.pages().size());
@@ -167,7 +166,12 @@ MainWindow::MainWindow(Program& program) : FormWindow(program.mainWindow()), pro
   stayOnTopObserver_ = options.checkBox("CB_Vordergrund").addObserver([this] { applyStayOnTop(); });
   qApp->installEventFilter(this);
 
-  watch(program.mainWindow(), this, [this] { refreshFromModel(); });
+  // Sized when first shown: nothing before needs the fonts, which are still
+  // being read while the program loads its values.
+  watch(program.mainWindow(), this, [this] {
+    if (program_.mainWindow().shown()) sizeForPages();
+    refreshFromModel();
+  });
 }
 
 MainWindow::~MainWindow() {
@@ -204,7 +208,8 @@ QWidget* MainWindow::createPageSelector() {
   frame->setFrameShape(QFrame::StyledPanel);
   auto* frameLayout = new QVBoxLayout(frame);
   stack_ = new QStackedWidget;
-  frameLayout->addWidget(scrollingArea(stack_, largestPageViewSize(font())));
+  pageArea_ = scrollingArea(stack_);
+  frameLayout->addWidget(pageArea_);
   for (int i = 0; i < tabs.pages().size(); ++i) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page%1").arg(i));
@@ -226,11 +231,23 @@ QWidget* MainWindow::createPageSelector() {
   return box;
 }
 
+void MainWindow::sizeForPages() {
+  if (sized_) return;
+  sized_ = true;
+  if (beforeFirstMeasure_) beforeFirstMeasure_();
+  // Room for the largest page: no page scrolls unless the screen is too small.
+  setRoom(pageArea_, largestPageViewSize(font()));
+  setFixedSize(sizeHint());
+}
+
 void MainWindow::setVisible(bool visible) {
   // The page shown first is built just before the window appears, not in
   // its show event: widgets added to a window already shown are each shown
   // later on their own, laying out the whole window again every time.
-  if (visible && !isVisible()) ensurePageBuilt(stack_->currentIndex());
+  if (visible && !isVisible()) {
+    sizeForPages();
+    ensurePageBuilt(stack_->currentIndex());
+  }
   FormWindow::setVisible(visible);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "form_window.h"
 
 class QButtonGroup;
+class QScrollArea;
 class QStackedWidget;
 
 namespace korvan {
@@ -19,7 +21,8 @@ namespace korvan::gui {
 // buttons, and the secondary windows' hosts.
 class MainWindow : public FormWindow {
  public:
-  explicit MainWindow(Program& program);
+  // beforeFirstMeasure runs once, before the window first measures a text.
+  explicit MainWindow(Program& program, std::function<void()> beforeFirstMeasure = {});
   ~MainWindow() override;
 
   // Builds the page of tab `index` if it has not been built yet.
@@ -32,11 +35,15 @@ class MainWindow : public FormWindow {
 
  private:
   QWidget* createPageSelector();
+  void sizeForPages();
   void applyStayOnTop();
 
   Program& program_;
   QButtonGroup* tabButtons_ = nullptr;
   QStackedWidget* stack_ = nullptr;
+  QScrollArea* pageArea_ = nullptr;
+  std::function<void()> beforeFirstMeasure_;
+  bool sized_ = false;
   QList<QWidget*> pages_;
   std::vector<bool> built_;
   std::vector<std::unique_ptr<WindowHost>> hosts_;

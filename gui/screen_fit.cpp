@@ -32,6 +32,10 @@ class RoomyScrollArea : public QScrollArea {
  public:
   explicit RoomyScrollArea(QSize room) : room_(room) {}
   QSize sizeHint() const override { return room_.isValid() ? room_ : QScrollArea::sizeHint(); }
+  void setRoom(QSize room) {
+    room_ = room;
+    updateGeometry();
+  }
 
  private:
   QSize room_;
@@ -105,6 +109,10 @@ QScrollArea* scrollingArea(QWidget* content, QSize room) {
   area->setFocusPolicy(Qt::NoFocus);
   area->setWidget(content);
   return area;
+}
+
+void setRoom(QScrollArea* area, QSize room) {
+  if (auto* roomy = dynamic_cast<RoomyScrollArea*>(area)) roomy->setRoom(room);
 }
 
 QSize embedScrolling(QWidget* window, QWidget* content) {

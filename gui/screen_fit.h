@@ -32,6 +32,8 @@ QSize embedScrolling(QWidget* window, QWidget* content);
 // with a valid `room` the area asks for that much, else for what `content`
 // asks for.
 QScrollArea* scrollingArea(QWidget* content, QSize room = {});
+// Sets the room a scrolling area from scrollingArea() asks for.
+void setRoom(QScrollArea* area, QSize room);
 
 // A top-level window's position (that of its frame) clamped so that the
 // whole frame lies inside the available area of the screen it lands on.

@@ -12,7 +12,7 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  korvan::gui::FontConfigWarmUp fontConfig;
+  korvan::gui::FontWarmUp fonts;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvan"));
   QApplication::setOrganizationName(QStringLiteral("Marbek_Software"));
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   // The style Qt chose (the desktop's, or the one asked for with -style),
   // with our own group box frames.
   QApplication::setStyle(new korvan::gui::AppStyle(QStyleFactory::create(QApplication::style()->name())));
+  fonts.toolkitReady(QApplication::font());
 
   korvan::gui::GuiUi ui;
   korvan::ProgramSetup setup;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   // The automatic update check waits until the window has been painted.
   setup.update.automaticCheckDelayMs = 2000;
   korvan::Program program(ui, setup);
-  korvan::gui::MainWindow window(program, [&fontConfig] { fontConfig.wait(); });
+  korvan::gui::MainWindow window(program, [&fonts] { fonts.wait(); });
   // Closing the main window ends the program, whatever else is still open
   // (the help window is no window of the program's own).
   program.mainWindow().addObserver([&program] {

@@ -13,26 +13,15 @@ namespace {
 
 class FontWarmUpTest : public GuiFixture {};
 
-// However the start goes, waiting for the warm-up ends: told the toolkit is
-// up, never told (a start that failed before), or only destroyed.
-TEST_F(FontWarmUpTest, WaitingEndsInEveryOrder) {
+// Waiting ends whether asked for once, twice or only by the destructor, and
+// the main thread's fonts measure afterwards.
+TEST_F(FontWarmUpTest, WaitingEndsAndFontsStillMeasure) {
   {
-    FontWarmUp fonts;
-    fonts.toolkitReady(QApplication::font());
+    FontWarmUp fonts(QApplication::font());
     fonts.wait();
     fonts.wait();
   }
-  {
-    FontWarmUp fonts;
-    fonts.wait();
-    fonts.toolkitReady(QApplication::font());
-  }
-  { FontWarmUp fonts; }
-  {
-    FontWarmUp fonts;
-    fonts.toolkitReady(QApplication::font());
-  }
-  // The main thread's fonts still measure afterwards.
+  { FontWarmUp fonts(QApplication::font()); }
   EXPECT_FALSE(QFontDatabase::families().isEmpty());
   EXPECT_GT(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("50,000 \u2126")), 0);
 }

@@ -36,33 +36,6 @@ std::optional<bool> asFlag(const std::optional<QString>& value) {
 
 }  // namespace
 
-Key newEd25519Key() { return Key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")); }
-
-QByteArray publicKeyPem(EVP_PKEY* key) {
-  std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-  if (PEM_write_bio_PUBKEY(bio.get(), key) != 1) return {};
-  char* data = nullptr;
-  const long size = BIO_get_mem_data(bio.get(), &data);
-  return QByteArray(data, size);
-}
-
-QByteArray signWith(EVP_PKEY* key, const QByteArray& data) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  QByteArray signature(64, '\0');
-  size_t length = size_t(signature.size());
-  if (EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key) != 1 ||
-      EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                     reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
-    return {};
-  signature.resize(qsizetype(length));
-  return signature;
-}
-
-QByteArray flipBit(QByteArray bytes, qsizetype byte, int bit) {
-  bytes[byte] = char(bytes[byte] ^ (1 << bit));
-  return bytes;
-}
-
 QByteArray packageFor(const QString& version, const QByteArray& program) {
   using namespace update::testing;
   return zipArchive({update::testing::program(("KorvanV" + version).toStdString(), program),

@@ -18,21 +18,14 @@
 
 #include "local_https_server.h"
 #include "script_session.h"
+#include "test_keys.h"
 
 // Readable failure output for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korvan::update_window {
 
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-
-Key newEd25519Key();
-QByteArray publicKeyPem(EVP_PKEY* key);
-QByteArray signWith(EVP_PKEY* key, const QByteArray& data);
-QByteArray flipBit(QByteArray bytes, qsizetype byte, int bit);
+using namespace update::testing;
 
 // A package of version v: its program file KorvanV<v> (executable) and a
 // second file.

@@ -26,10 +26,15 @@ void FormWindow::refreshFromModel() {
     if (pos() != onScreen) move(onScreen);
   }
   if (model_.shown()) {
+    // A window that appears gets the focus from the window manager, as every
+    // new window does; asking for it as well repaints the whole window a
+    // second time when the focus arrives, just after its first paint. A
+    // window already open is brought forward.
+    const bool alreadyOpen = isVisible();
     show();
     keepOnScreen(this);
     raise();
-    activateWindow();
+    if (alreadyOpen) activateWindow();
   } else {
     hide();
   }

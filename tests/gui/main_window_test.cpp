@@ -125,6 +125,24 @@ TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
+// A new window is left to the window manager to focus; one the program shows
+// again while it is open behind another comes forward with the focus.
+TEST_F(GuiFixture, AWindowShownAgainWhileOpenTakesTheFocus) {
+  Form& options = program().form("Form3");
+  options.show();
+  QWidget* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form3") dialog = w;
+  ASSERT_NE(dialog, nullptr);
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  options.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->isActiveWindow());
+  options.hide();
+}
+
 TEST_F(GuiFixture, FertigClosesTheProgram) {
   QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton);
   EXPECT_TRUE(program().closed());

@@ -1,5 +1,6 @@
 // Korvan361: the calculator.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QStyleFactory>
@@ -24,6 +25,12 @@ int main(int argc, char** argv) {
   // with our own group box frames.
   QApplication::setStyle(new korvan::gui::AppStyle(QStyleFactory::create(QApplication::style()->name())));
   korvan::gui::FontWarmUp fonts(QApplication::font());
+  // The accessibility bridge is set up when a widget first reports to it.
+  // Setting it up may start a helper process (D-Bus looking for a session
+  // bus), and starting one makes every page the program has written so far
+  // fault once more on its next write: done now, before the model and the
+  // window are built, that is next to nothing.
+  QAccessible::isActive();
 
   korvan::gui::GuiUi ui;
   korvan::ProgramSetup setup;

@@ -239,6 +239,7 @@ void Form::setCaption(const QString& caption) {
 void Form::show() {
   const bool becameShown = !shown_;
   shown_ = true;
+  ++showRequests_;
   // The show handler runs before the window appears, so the view shows
   // what it set up (and builds only the page it chose).
   if (becameShown) runHandler(onShow);

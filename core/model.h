@@ -221,7 +221,11 @@ class Form : public Control {
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
   bool shown() const { return shown_; }
+  // Brings the window forward, opening it first if it is not open.
   void show();
+  // How often show() was called: a view brings an open window forward
+  // when this grows, not on every other change of the window.
+  int showRequests() const { return showRequests_; }
   void hide();
 
   int left() const { return left_; }
@@ -267,6 +271,7 @@ class Form : public Control {
   HandlerRunner& runner_;
   QString caption_;
   bool shown_ = false;
+  int showRequests_ = 0;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<QString, Control*> byName_;

@@ -29,15 +29,18 @@ void FormWindow::refreshFromModel() {
     // A window that appears gets the focus from the window manager, as every
     // new window does; asking for it as well repaints the whole window a
     // second time when the focus arrives, just after its first paint. A
-    // window already open is brought forward.
-    const bool alreadyOpen = isVisible();
+    // window already open is brought forward when the program shows it
+    // again, not when its caption or place changes.
+    const bool showRequested = model_.showRequests() != showRequestsSeen_;
+    const bool broughtForward = showRequested && isVisible();
     show();
     keepOnScreen(this);
-    raise();
-    if (alreadyOpen) activateWindow();
+    if (showRequested) raise();
+    if (broughtForward) activateWindow();
   } else {
     hide();
   }
+  showRequestsSeen_ = model_.showRequests();
   updating_ = false;
 }
 

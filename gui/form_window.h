@@ -27,6 +27,7 @@ class FormWindow : public QWidget {
   void reportGeometry();
   Form& model_;
   bool updating_ = false;
+  int showRequestsSeen_ = 0;
 };
 
 // Keeps a secondary window's view: built when the model first shows it.

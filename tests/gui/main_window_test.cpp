@@ -126,7 +126,8 @@ TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
 }
 
 // A new window is left to the window manager to focus; one the program shows
-// again while it is open behind another comes forward with the focus.
+// again while it is open behind another comes forward with the focus, and
+// other changes of an open window leave the focus where it is.
 TEST_F(GuiFixture, AWindowShownAgainWhileOpenTakesTheFocus) {
   Form& options = program().form("Form3");
   options.show();
@@ -140,6 +141,13 @@ TEST_F(GuiFixture, AWindowShownAgainWhileOpenTakesTheFocus) {
   options.show();
   QApplication::processEvents();
   EXPECT_TRUE(dialog->isActiveWindow());
+
+  window->activateWindow();
+  QApplication::processEvents();
+  options.setCaption(QStringLiteral("Optionen"));
+  options.moveTo(options.left() + 5, options.top());
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isActiveWindow());
   options.hide();
 }
 

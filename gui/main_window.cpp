@@ -132,7 +132,7 @@ MainWindow::MainWindow(Program& program, std::function<void()> beforeFirstMeasur
   buttons->addStretch();
   buttons->addWidget(binder.button("B_Hilfe"));
   QPushButton* done = binder.button("BitBtn2");
-  done->setIcon(okIcon(*style()));
+  done->setIcon(okIcon());
   buttons->addWidget(done);
   layout->addLayout(buttons);
   mainMnemonics_ = assignMnemonics(this);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyle>
 
 namespace korvan::gui {
 
@@ -31,18 +30,12 @@ QPixmap drawnCheckMark(int size) {
 
 }  // namespace
 
-QIcon okIcon(const QStyle& style) {
-  // Asking the icon theme reads its whole index and loads every image plugin,
-  // some 25 ms before the first paint. Without a desktop theme only hicolor is
-  // searched, which holds programs' icons and no stock ones such as
-  // "dialog-ok", so the style would end at a plain check mark anyway.
-  const QString theme = QIcon::themeName();
-  if (theme.isEmpty() || theme == QLatin1String("hicolor")) {
-    QIcon icon;
-    for (const int size : {16, 32}) icon.addPixmap(drawnCheckMark(size));
-    return icon;
-  }
-  return style.standardIcon(QStyle::SP_DialogOkButton);
+QIcon okIcon() {
+  // Drawn whatever the desktop's icon theme: asking the theme loads Qt's icon
+  // engines before the first paint, and many themes have no stock "dialog-ok".
+  QIcon icon;
+  for (const int size : {16, 32}) icon.addPixmap(drawnCheckMark(size));
+  return icon;
 }
 
 }  // namespace korvan::gui

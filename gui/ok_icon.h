@@ -2,11 +2,9 @@
 
 #include <QIcon>
 
-class QStyle;
-
 namespace korvan::gui {
 
-// The check mark of an OK button: the desktop theme's, else a drawn one.
-QIcon okIcon(const QStyle& style);
+// The green check mark of an OK button.
+QIcon okIcon();
 
 }  // namespace korvan::gui

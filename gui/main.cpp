@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Korvan"));
   QApplication::setOrganizationName(QStringLiteral("Marbek_Software"));
   // Qt hands every long run of a translucent fill to its global thread pool
-  // and waits for it. For a window this small one helper is
-  // plenty; a pool the size of the machine only adds threads to start and
-  // to wait for, most of all at the first paint.
+  // and waits for it. For a window this small one helper is plenty; a pool
+  // the size of the machine only adds threads to start and to wait for, most
+  // of all at the first paint.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   // The style Qt chose (the desktop's, or the one asked for with -style),
   // with our own group box frames.

@@ -31,8 +31,8 @@ QPixmap drawnCheckMark(int size) {
 }  // namespace
 
 QIcon okIcon() {
-  // Drawn whatever the desktop's icon theme: asking the theme loads Qt's icon
-  // engines before the first paint, and many themes have no stock "dialog-ok".
+  // The program's own mark whatever the desktop's icon theme: asking the
+  // theme would load Qt's icon engines before the first paint.
   QIcon icon;
   for (const int size : {16, 32}) icon.addPixmap(drawnCheckMark(size));
   return icon;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "backing_store.h"
 #include "model.h"
 #include "screen_fit.h"
 #include "shortcuts.h"
@@ -42,6 +43,11 @@ void FormWindow::refreshFromModel() {
   }
   showRequestsSeen_ = model_.showRequests();
   updating_ = false;
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WinIdChange) prepareBackingStore(this);
+  return QWidget::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

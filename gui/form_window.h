@@ -19,6 +19,7 @@ class FormWindow : public QWidget {
   void refreshFromModel();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

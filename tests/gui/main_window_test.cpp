@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,23 @@ TEST_F(GuiFixture, AWindowShownAgainWhileOpenTakesTheFocus) {
   options.moveTo(options.left() + 5, options.top());
   QApplication::processEvents();
   EXPECT_TRUE(window->isActiveWindow());
+  options.hide();
+}
+
+// Its backing store is made at the window's size as the window appears, not
+// at the first paint, and the first paint uses it as it is.
+TEST_F(GuiFixture, AWindowAppearsWithItsBackingStoreReady) {
+  Form& options = program().form("Form3");
+  options.show();
+  QWidget* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form3") dialog = w;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->backingStore(), nullptr);
+  EXPECT_EQ(dialog->backingStore()->size(), dialog->size());
+  const QPaintDevice* before = dialog->backingStore()->paintDevice();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->backingStore()->paintDevice(), before);
   options.hide();
 }
 

@@ -13,10 +13,10 @@ namespace korvan::gui {
 namespace {
 
 // The first paint fills the whole window, touching every page of a backing
-// store the display server has just handed out; on a virtual machine each of
-// those first touches traps on its own. Asking the kernel for all pages at
-// once costs a fraction of that (about 1 ms against 8 ms for the main window
-// measured here).
+// store just made; on a virtual machine each of those first touches traps on
+// its own. Asking the kernel for all the pages at once costs a fraction of
+// that: about 1.5 ms against 8 ms for the main window, measured under Xvfb
+// on a virtual machine.
 void populate(uchar* begin, qsizetype length) {
 #ifdef MADV_POPULATE_WRITE
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

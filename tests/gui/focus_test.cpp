@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kMostTabStops = 200;
 
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
-
 QString describe(const QWidget* widget) { return widget->objectName() + "/" + widget->metaObject()->className(); }
 
 class FocusShown : public GuiFixture {

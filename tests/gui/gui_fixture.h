@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QWidget>
 #include <memory>
@@ -28,6 +29,14 @@ class GuiFixture : public korvan::testing::ProgramFixture {
   template <typename W>
   W* find(const QString& name) const {
     return window->findChild<W*>(name);
+  }
+
+  // A top-level window of the program by its form's name; null when it was
+  // never built.
+  static QWidget* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == name) return w;
+    return nullptr;
   }
 
   // Saves a picture of a window when KORVAN_SCREENSHOTS names a folder.

@@ -15,12 +15,6 @@ namespace {
 
 using korvan::gui::testing::GuiFixture;
 
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
-
 TEST_F(GuiFixture, InfoDialogTogglesOpensLinksAndReturnsToTheMainWindow) {
   QTest::mouseClick(find<QPushButton>("Button4"), Qt::LeftButton);
   QWidget* dialog = topLevel("Form2");

@@ -15,12 +15,6 @@ using namespace korvan::gui::testing;
 
 namespace {
 
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
-
 // The letter after a single '&'; null without one.
 QChar mnemonicOf(const QString& text) {
   for (int i = 0; i + 1 < text.size(); ++i) {

@@ -114,9 +114,7 @@ TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
   QTest::mouseClick(find<QPushButton>("Button6"), Qt::LeftButton);
   Form& options = program().form("Form3");
   EXPECT_TRUE(options.shown());
-  QWidget* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form3") dialog = w;
+  QWidget* dialog = topLevel("Form3");
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("  Optionen"));
@@ -132,9 +130,7 @@ TEST_F(GuiFixture, OptionsDialogIsBuiltWhenShownAndSetsDecimals) {
 TEST_F(GuiFixture, AWindowShownAgainWhileOpenTakesTheFocus) {
   Form& options = program().form("Form3");
   options.show();
-  QWidget* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form3") dialog = w;
+  QWidget* dialog = topLevel("Form3");
   ASSERT_NE(dialog, nullptr);
   window->activateWindow();
   QApplication::processEvents();
@@ -157,9 +153,7 @@ TEST_F(GuiFixture, AWindowShownAgainWhileOpenTakesTheFocus) {
 TEST_F(GuiFixture, AWindowAppearsWithItsBackingStoreReady) {
   Form& options = program().form("Form3");
   options.show();
-  QWidget* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form3") dialog = w;
+  QWidget* dialog = topLevel("Form3");
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->backingStore(), nullptr);
   EXPECT_EQ(dialog->backingStore()->size(), dialog->size());

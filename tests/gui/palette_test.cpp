@@ -88,9 +88,7 @@ TEST_F(PaletteFollowing, ShownControlsFollowAChangeToDark) {
   }
   EXPECT_GT(drawings, 15);
 
-  QWidget* uiWindow = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form6") uiWindow = w;
+  QWidget* uiWindow = topLevel("Form6");
   ASSERT_NE(uiWindow, nullptr);
   for (PictureWidget* picture : widgetsOf<PictureWidget>(uiWindow)) {
     if (!picture->isVisible()) continue;

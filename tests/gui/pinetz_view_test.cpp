@@ -80,9 +80,7 @@ TEST_F(PiNetzView, PanelsSwitchAndResultsShow) {
 
 TEST_F(PiNetzView, UIButtonOpensTheListing) {
   QTest::mouseClick(find<QPushButton>("Pi_B_UI"), Qt::LeftButton);
-  QWidget* uiWindow = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form7") uiWindow = w;
+  QWidget* uiWindow = topLevel("Form7");
   ASSERT_NE(uiWindow, nullptr);
   EXPECT_TRUE(uiWindow->isVisible());
   auto* listing = uiWindow->findChild<QPlainTextEdit*>("Pi_M_UI");

@@ -20,11 +20,6 @@ namespace {
 
 class ScreenFit : public GuiFixture {
  protected:
-  static QWidget* topLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == name) return w;
-    return nullptr;
-  }
   static QString describe(const QWidget* w) {
     QString text;
     QDebug(&text) << w->objectName() << w->frameGeometry() << "on" << w->screen()->availableGeometry() << "scale"

@@ -116,6 +116,39 @@ TEST(IniFile, HugeFilesAndValuesAreRead) {
   EXPECT_EQ(ini.toBytes(), big);
 }
 
+// Sections of every size around the point where a lookup might change its
+// way of searching: each key is found under its own name in any case, a set
+// changes that key alone, and new keys go before the section's closing lines.
+TEST(IniFile, EveryKeyOfSectionsOfManyKeysIsReadAndSet) {
+  for (int count : {31, 32, 33, 100}) {
+    const auto key = [](int i) { return QStringLiteral("k%1").arg(i); };
+    QByteArray text = kBom + utf8("[Gross]\r\n");
+    for (int i = 0; i < count; ++i) text += "k" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\r\n";
+    const QByteArray closing = utf8("\r\n; Ende\r\n[Danach]\r\nk0=anders\r\n");
+    IniFile ini = IniFile::parse(text + closing);
+    for (int i = 0; i < count; ++i)
+      EXPECT_EQ(ini.value("gross", key(i).toUpper()), QStringLiteral("v%1").arg(i)) << count;
+    for (int i = 0; i < count; ++i) ini.setValue("Gross", key(i), QStringLiteral("w%1").arg(i));
+    ini.setValue("Gross", "neu", "n");
+    ini.setValue("Gross", "k0", "w0");
+    ini.setValue("Gross", "neu2", "n2");
+    for (int i = 0; i < count; ++i) EXPECT_EQ(ini.value("Gross", key(i)), QStringLiteral("w%1").arg(i)) << count;
+    EXPECT_EQ(ini.value("Gross", "neu"), QStringLiteral("n")) << count;
+    EXPECT_EQ(ini.value("Gross", "neu2"), QStringLiteral("n2")) << count;
+    EXPECT_EQ(ini.value("Danach", "k0"), QStringLiteral("anders")) << count;
+    QByteArray expected = kBom + utf8("[Gross]\r\n");
+    for (int i = 0; i < count; ++i) expected += "k" + QByteArray::number(i) + "=w" + QByteArray::number(i) + "\r\n";
+    EXPECT_EQ(ini.toBytes(), expected + "neu=n\r\nneu2=n2\r\n" + closing) << count;
+
+    // Built key by key from nothing, as a first close writes the file.
+    IniFile built;
+    for (int i = 0; i < count; ++i) built.setValue("Gross", key(i), QStringLiteral("v%1").arg(i));
+    for (int i = count - 1; i >= 0; --i) built.setValue("GROSS", key(i).toUpper(), QStringLiteral("w%1").arg(i));
+    for (int i = 0; i < count; ++i) EXPECT_EQ(built.value("gross", key(i)), QStringLiteral("w%1").arg(i)) << count;
+    EXPECT_EQ(built.toBytes(), expected) << count;
+  }
+}
+
 class IniFileOnDiskTest : public ::testing::Test {
  protected:
   QString path(const QString& name) const { return folder_.filePath(name); }

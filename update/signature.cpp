@@ -50,11 +50,14 @@ SignatureCheck check(const QByteArray& publicKeyPem, QByteArrayView message, con
   const auto* bytes = message.isEmpty() ? &kNothing : reinterpret_cast<const unsigned char*>(message.data());
   const int verdict = EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
                                        size_t(signature.size()), bytes, size_t(message.size()));
-  // Anything but 1, including OpenSSL's negative failures, is no valid signature.
-  return verdict == 1 ? SignatureCheck::Valid : SignatureCheck::Invalid;
+  return signatureVerdict(verdict);
 }
 
 }  // namespace
+
+SignatureCheck signatureVerdict(int verifyResult) {
+  return verifyResult == 1 ? SignatureCheck::Valid : SignatureCheck::Invalid;
+}
 
 SignatureCheck verifyEd25519(const QByteArray& publicKeyPem, QByteArrayView message, const QByteArray& signature) {
   const SignatureCheck result = check(publicKeyPem, message, signature);

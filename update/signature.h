@@ -16,6 +16,11 @@ enum class SignatureCheck {
   Invalid,    // made over other bytes or with another key
 };
 
+// The verdict on what OpenSSL's EVP_DigestVerify returned: 1 is a valid
+// signature; 0 is a wrong one, and a negative or any other value a failure
+// that proves nothing.
+SignatureCheck signatureVerdict(int verifyResult);
+
 SignatureCheck verifyEd25519(const QByteArray& publicKeyPem, QByteArrayView message, const QByteArray& signature);
 
 }  // namespace korvan::update

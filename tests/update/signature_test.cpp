@@ -55,5 +55,18 @@ TEST(Ed25519Signature, ValidOnlyForThePackageItWasMadeOver) {
   }
 }
 
+// OpenSSL reports failures as negative values beside 0 for a wrong
+// signature; none of them may pass.
+TEST(Ed25519Signature, OnlyAVerificationResultOfOneIsValid) {
+  const struct {
+    int result;
+    SignatureCheck expected;
+  } cases[] = {{1, SignatureCheck::Valid},
+               {0, SignatureCheck::Invalid},
+               {-1, SignatureCheck::Invalid},
+               {2, SignatureCheck::Invalid}};
+  for (const auto& c : cases) EXPECT_EQ(signatureVerdict(c.result), c.expected) << c.result;
+}
+
 }  // namespace
 }  // namespace korvan::update

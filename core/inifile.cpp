@@ -82,7 +82,7 @@ IniFile IniFile::parse(const QByteArray& bytes) {
         ini.clean_ = false;
         continue;
       }
-      ini.sections_.push_back(Section{name, {}, {}});
+      ini.sections_.push_back(Section{name, {}});
       current = &ini.sections_.back();
       const QString folded = fold(name);
       if (!ini.sectionIndex_.contains(folded)) ini.sectionIndex_.insert(folded, qsizetype(ini.sections_.size()) - 1);
@@ -96,33 +96,12 @@ IniFile IniFile::parse(const QByteArray& bytes) {
       ini.clean_ = false;
       continue;
     }
-    addKey(*current, key, line.mid(equals + 1).toString());
+    current->lines.push_back({key, line.mid(equals + 1).toString()});
   }
   return ini;
 }
 
-void IniFile::addKey(Section& section, const QString& key, const QString& value) {
-  section.lines.push_back({key, value});
-  const qsizetype count = qsizetype(section.lines.size());
-  // Small sections are searched line by line: an index for each of many
-  // small sections costs more than it saves.
-  if (count < kIndexFrom) return;
-  if (count == kIndexFrom) {
-    for (qsizetype i = 0; i < count; ++i) indexKey(section, i);
-    return;
-  }
-  indexKey(section, count - 1);
-}
-
-void IniFile::indexKey(Section& section, qsizetype line) {
-  const QString& key = section.lines[line].key;
-  if (key.isEmpty()) return;
-  const QString folded = fold(key);
-  if (!section.keyIndex.contains(folded)) section.keyIndex.insert(folded, line);
-}
-
 qsizetype IniFile::findKey(const Section& section, const QString& key) {
-  if (!section.keyIndex.isEmpty()) return section.keyIndex.value(fold(key), -1);
   for (qsizetype i = 0; i < qsizetype(section.lines.size()); ++i)
     if (!section.lines[i].key.isEmpty() && section.lines[i].key.compare(key, Qt::CaseInsensitive) == 0) return i;
   return -1;
@@ -141,7 +120,7 @@ IniFile::Section& IniFile::sectionFor(const QString& name) {
   const QString folded = fold(name);
   const auto s = sectionIndex_.constFind(folded);
   if (s != sectionIndex_.cend()) return sections_[*s];
-  sections_.push_back(Section{name, {}, {}});
+  sections_.push_back(Section{name, {}});
   sectionIndex_.insert(folded, qsizetype(sections_.size()) - 1);
   return sections_.back();
 }
@@ -157,15 +136,6 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
   qsizetype at = qsizetype(target.lines.size());
   while (at > 0 && target.lines[at - 1].key.isEmpty()) --at;
   target.lines.insert(target.lines.begin() + at, Line{key, value});
-  if (target.keyIndex.isEmpty()) {
-    if (qsizetype(target.lines.size()) >= kIndexFrom)
-      for (qsizetype i = 0; i < qsizetype(target.lines.size()); ++i) indexKey(target, i);
-    return;
-  }
-  if (at < qsizetype(target.lines.size()) - 1)
-    for (auto it = target.keyIndex.begin(); it != target.keyIndex.end(); ++it)
-      if (*it >= at) ++*it;
-  target.keyIndex.insert(fold(key), at);
 }
 
 QByteArray IniFile::toBytes() const {

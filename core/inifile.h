@@ -42,14 +42,12 @@ class IniFile {
   struct Section {
     QString name;
     std::vector<Line> lines;
-    QHash<QString, qsizetype> keyIndex;  // folded key → first line with it (large sections)
   };
-  static constexpr qsizetype kIndexFrom = 32;
 
   Section& sectionFor(const QString& name);
-  static void addKey(Section& section, const QString& key, const QString& value);
-  static void indexKey(Section& section, qsizetype line);
-  // The first line with that key, or -1.
+  // The first line with that key, or -1. Searched line by line: for a file
+  // at the size limit in one section, an index of its keys would cost as
+  // much to build as the searches take, or more.
   static qsizetype findKey(const Section& section, const QString& key);
   static QString fold(const QString& name) { return name.toCaseFolded(); }
 

@@ -8,12 +8,8 @@
 // while one runs. A package is unpacked only when its signature verifies
 // against the release key, and only into a folder of its own.
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <memory>
-#include <optional>
 
 #include "context.h"
 #include "model.h"
@@ -57,6 +53,8 @@ class Update {
   void packageChecked(const QString& version, const update::PackageCheck& check);
   void updaterEnded(int exitCode, bool crashed);
   void removeDownload();
+  // Every change of the activity goes through here, checked against the
+  // allowed steps.
   void enter(UpdateActivity next);
   // A download was unpacked and is ready for the updater.
   bool installOffered() const { return !downloadedVersion_.isEmpty(); }

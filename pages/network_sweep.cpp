@@ -142,6 +142,17 @@ std::optional<Complex> partImpedance(const Part& part, double f) {
   return impedanceAt(part, kTwoPi * f);
 }
 
+Part withValue(const Part& part, double value) {
+  FloatFlagsKeeper keep;
+  Part changed = part;
+  changed.value = value;
+  if (part.lossForm != LossForm::None && part.value > 0.0 && value > 0.0) {
+    const double ratio = part.kind == PartKind::Inductor ? value / part.value : part.value / value;
+    changed.lossOhm = part.lossOhm * ratio;
+  }
+  return changed;
+}
+
 std::optional<SweepPoint> analyseAt(const Design& design, double f) {
   FloatFlagsKeeper keep;
   return pointAt(design, f);

@@ -48,6 +48,12 @@ struct Design {
 // shorts it, an infinite one across it is no loss.
 std::optional<Complex> partImpedance(const Part& part, double f);
 
+// The part at another value with the same quality at f0: its loss
+// resistance, in series or across it, scales with its reactance (with the
+// value of an inductor, with one over the value of a capacitor). A part of
+// value 0 keeps its loss.
+Part withValue(const Part& part, double value);
+
 // One frequency of a sweep, as the source sees the network and its load.
 struct SweepPoint {
   double f;

@@ -110,24 +110,6 @@ std::vector<DesignCase> designCases() {
   return cases;
 }
 
-// What the circuit gives at f: the quantities defined from the source's
-// terminals and the load's voltage.
-SweepPoint circuitPoint(const Design& design, double f) {
-  const DrivenCircuit solved = solveDriven(design.parts, design.source, design.load, design.balanced, f);
-  const Complex Iin = (1.0 - solved.Vin) / design.source;
-  SweepPoint point;
-  point.f = f;
-  point.zin = solved.Vin / Iin;
-  point.gamma = (point.zin - std::conj(design.source)) / (point.zin + design.source);
-  const double g = std::abs(point.gamma);
-  point.swr = (1 + g) / (1 - g);
-  point.rlDb = -20 * std::log10(g);
-  const double available = 1.0 / (4 * design.source.real());
-  const double delivered = std::norm(solved.Vout / design.load) * design.load.real();
-  point.tlDb = 10 * std::log10(available / delivered);
-  return point;
-}
-
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(b), 1.0); }
 bool nearComplex(Complex a, Complex b) { return std::abs(a - b) <= 1e-9 * std::max(std::abs(b), 1.0); }
 

@@ -3,6 +3,7 @@
 #include "network_sweep.h"
 #include "network_tolerance.h"
 #include "standard_values.h"
+#include "touchstone.h"
 
 namespace {
 
@@ -43,5 +44,17 @@ void BM_PiSnappedCorners(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PiSnappedCorners)->Unit(benchmark::kMicrosecond);
+
+// The export of the window's largest sweep, without the disk.
+void BM_PiTouchstoneFile(benchmark::State& state) {
+  const Design design = piLowpass();
+  const std::vector<double> frequencies = sweepFrequencies(5e6, 2e7, kMaxSweepCount, SweepScale::Linear);
+  const ExportNote note{"Pi - Anpassnetzwerk", "Tiefpass", QDateTime::currentDateTimeUtc()};
+  for (auto _ : state) {
+    const std::optional<QByteArray> file = touchstoneFile(design, frequencies, 50.0, note);
+    benchmark::DoNotOptimize(file->data());
+  }
+}
+BENCHMARK(BM_PiTouchstoneFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

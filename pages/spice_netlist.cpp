@@ -2,7 +2,10 @@
 
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+
+#include "fpflags.h"
 
 namespace korvan::network {
 
@@ -59,6 +62,13 @@ class Netlist {
   int midpoints_ = 0;
 };
 
+bool writable(const Part& part) {
+  const bool lossWritable = std::isfinite(part.lossOhm) ||
+                            (part.lossForm == LossForm::Parallel && std::isinf(part.lossOhm) && part.lossOhm > 0) ||
+                            part.lossForm == LossForm::None;
+  return std::isfinite(part.value) && part.value >= 0.0 && lossWritable;
+}
+
 qsizetype lastSeriesPart(const Design& design) {
   for (qsizetype i = static_cast<qsizetype>(design.parts.size()); i-- > 0;)
     if (design.parts[static_cast<std::size_t>(i)].placement == Placement::Series) return i;
@@ -67,7 +77,10 @@ qsizetype lastSeriesPart(const Design& design) {
 
 }  // namespace
 
-QByteArray spiceNetlist(const Design& design, const ExportNote& note) {
+std::optional<QByteArray> spiceNetlist(const Design& design, const ExportNote& note) {
+  if (!std::all_of(design.parts.begin(), design.parts.end(), writable)) return std::nullopt;
+  // Halving and doubling a value at the ends of the range may raise flags.
+  FloatFlagsKeeper keep;
   Netlist netlist;
   netlist.text = designComments(design, note, "*");
   const bool balanced = design.balanced;

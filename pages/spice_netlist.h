@@ -4,6 +4,7 @@
 // be .include'd in the user's own test bench.
 
 #include <QByteArray>
+#include <optional>
 
 #include "network_export.h"
 #include "network_sweep.h"
@@ -20,7 +21,9 @@ inline constexpr char kSubcircuitName[] = "korvan_network";
 // value in exactNumber's form (exponents, never prefix letters: SPICE reads
 // "M" as milli), and ".ends" without ".end". A wire where no series part
 // joins input and output, and a loss of 0 Ω across a part, are voltage
-// sources of 0 V.
-QByteArray spiceNetlist(const Design& design, const ExportNote& note);
+// sources of 0 V. None where a value is not finite or below 0, or a loss
+// is not finite (except an infinite one across a part: no loss), as SPICE
+// could not read it.
+std::optional<QByteArray> spiceNetlist(const Design& design, const ExportNote& note);
 
 }  // namespace korvan::network

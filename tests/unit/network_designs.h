@@ -92,6 +92,12 @@ inline std::vector<DesignCase> designCases() {
         {1000, -300},
         complex2,
         1e7}},
+      // Both arms turned capacitors: the middle node has no path for DC.
+      {"T_lowpass_arms_capacitors",
+       {{part("C1", Series, C, 180e-12), part("C2", Shunt, C, 70.913e-12), part("C3", Series, C, 47e-12)},
+        {1000, 600},
+        {50, 120},
+        1e7}},
   };
   // Every design again as a balanced network: the same circuit electrically,
   // solved with its series parts split over both lines.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "network_designs.h"
@@ -47,7 +48,7 @@ TEST(SpiceNetlist, UnbalancedLines) {
                       {1000, 0},
                       {50, 0},
                       1e7};
-  const QStringList all = lines(network::spiceNetlist(design, kNote));
+  const QStringList all = lines(*network::spiceNetlist(design, kNote));
   const qsizetype subckt = all.indexOf(".subckt korvan_network in out gnd");
   ASSERT_GT(subckt, 0);
   for (qsizetype i = 0; i < subckt; ++i) EXPECT_TRUE(all[i].startsWith("* ")) << all[i].toStdString();
@@ -68,7 +69,7 @@ TEST(SpiceNetlist, BalancedHalves) {
                       {50, 0},
                       1e7,
                       true};
-  const QStringList all = lines(network::spiceNetlist(design, kNote));
+  const QStringList all = lines(*network::spiceNetlist(design, kNote));
   const qsizetype subckt = all.indexOf(".subckt korvan_network in_p in_n out_p out_n");
   ASSERT_GT(subckt, 0);
   const QStringList body = all.mid(subckt + 1, all.size() - subckt - 2);
@@ -87,11 +88,28 @@ TEST(SpiceNetlist, OddNamesAndWires) {
       {50, 0},
       {50, 0},
       1e6};
-  const QStringList all = lines(network::spiceNetlist(design, kNote));
+  const QStringList all = lines(*network::spiceNetlist(design, kNote));
   const qsizetype subckt = all.indexOf(".subckt korvan_network in out gnd");
   const QStringList body = all.mid(subckt + 1, all.size() - subckt - 2);
   EXPECT_EQ(body, QStringList({"C__1 in gnd 1.0000000000000001e-09", "LC1 in gnd 9.9999999999999995e-07",
                                "VC1 in gnd 0", "C1 in gnd 2.0000000000000001e-09", "Vwire_p in out 0"}));
+}
+
+TEST(SpiceNetlist, NoNetlistOfValuesSpiceCannotRead) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Part refused[] = {part("L1", Series, L, nan),
+                          part("L1", Series, L, -1e-6),
+                          part("C1", Shunt, C, inf),
+                          part("L1", Series, L, 1e-6, LossForm::Series, inf),
+                          part("L1", Series, L, 1e-6, LossForm::Parallel, nan),
+                          part("L1", Series, L, 1e-6, LossForm::Parallel, -inf)};
+  for (const Part& bad : refused)
+    EXPECT_FALSE(network::spiceNetlist(Design{{bad}, {50, 0}, {50, 0}, 1e6}, kNote)) << bad.value << " " << bad.lossOhm;
+  const std::optional<QByteArray> noLoss = network::spiceNetlist(
+      Design{{part("L1", Series, L, 1e-6, LossForm::Parallel, inf)}, {50, 0}, {50, 0}, 1e6}, kNote);
+  ASSERT_TRUE(noLoss);
+  EXPECT_TRUE(noLoss->contains("\nL1 in out 9.9999999999999995e-07\n.ends"));
 }
 
 // ngspice's numbers, one row per frequency: f, Zin, and the load current.
@@ -117,7 +135,7 @@ std::optional<std::vector<SpiceRow>> runNgspice(const QString& ngspice, const De
   QTemporaryDir dir;
   if (!dir.isValid()) return std::nullopt;
   QFile netlist(dir.filePath("network.cir"));
-  if (!netlist.open(QIODevice::WriteOnly) || netlist.write(network::spiceNetlist(design, kNote)) < 0)
+  if (!netlist.open(QIODevice::WriteOnly) || netlist.write(*network::spiceNetlist(design, kNote)) < 0)
     return std::nullopt;
   netlist.close();
   const QString R1 = QString::number(design.source.real(), 'g', 17);

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "network_circuit.h"
-#include "network_designs.h"
+#include "network_design_table.h"
 
 namespace korvan::test {
 namespace {

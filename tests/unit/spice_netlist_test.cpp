@@ -18,7 +18,7 @@
 #include <limits>
 #include <string>
 
-#include "network_designs.h"
+#include "network_design_table.h"
 
 namespace korvan::test {
 namespace {

@@ -114,8 +114,8 @@ std::optional<QByteArray> spiceNetlist(const Design& design, const ExportNote& n
     n = nextN;
   }
   if (last < 0) {
-    netlist.element("Vwire_p", p, balanced ? "out_p" : "out", "0");
-    if (balanced) netlist.element("Vwire_n", n, "out_n", "0");
+    netlist.element(netlist.elementName('V', "wire", balanced ? "_p" : ""), p, balanced ? "out_p" : "out", "0");
+    if (balanced) netlist.element(netlist.elementName('V', "wire", "_n"), n, "out_n", "0");
   }
   netlist.text += ".ends " + QByteArray(kSubcircuitName) + '\n';
   return netlist.text;

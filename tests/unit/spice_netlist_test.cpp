@@ -92,7 +92,16 @@ TEST(SpiceNetlist, OddNamesAndWires) {
   const qsizetype subckt = all.indexOf(".subckt korvan_network in out gnd");
   const QStringList body = all.mid(subckt + 1, all.size() - subckt - 2);
   EXPECT_EQ(body, QStringList({"C__1 in gnd 1.0000000000000001e-09", "LC1 in gnd 9.9999999999999995e-07",
-                               "VC1 in gnd 0", "C1 in gnd 2.0000000000000001e-09", "Vwire_p in out 0"}));
+                               "VC1 in gnd 0", "C1 in gnd 2.0000000000000001e-09", "Vwire in out 0"}));
+}
+
+TEST(SpiceNetlist, BalancedWithoutSeriesPart) {
+  const Design design{{part("wire", Shunt, L, 1e-6, LossForm::Parallel, 0.0)}, {50, 0}, {50, 0}, 1e6, true};
+  const QStringList all = lines(*network::spiceNetlist(design, kNote));
+  const qsizetype subckt = all.indexOf(".subckt korvan_network in_p in_n out_p out_n");
+  const QStringList body = all.mid(subckt + 1, all.size() - subckt - 2);
+  EXPECT_EQ(body, QStringList({"Lwire in_p in_n 9.9999999999999995e-07", "Vwire in_p in_n 0", "Vwire_p in_p out_p 0",
+                               "Vwire_n in_n out_n 0"}));
 }
 
 TEST(SpiceNetlist, NoNetlistOfValuesSpiceCannotRead) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -162,6 +163,7 @@ TEST(TouchstoneFileLines, CommentsOptionLineAndOrder) {
 // reference that is not a positive number gives no file.
 TEST(TouchstoneFileLines, LeavesOutWhatTheFormatCannotHold) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::feclearexcept(FE_ALL_EXCEPT);
   const TouchstoneData data =
       readTouchstone(*network::touchstoneFile(kPiLowpass, {0, 1e6, nan, 1e6, 5e5, 3e6}, 50, kNote));
   ASSERT_EQ(data.rows.size(), 2u);
@@ -172,6 +174,8 @@ TEST(TouchstoneFileLines, LeavesOutWhatTheFormatCannotHold) {
   EXPECT_TRUE(readTouchstone(*network::touchstoneFile(shorted, {1e6, 2e6}, 50, kNote)).rows.empty());
   for (const double z0 : {0.0, -50.0, nan, std::numeric_limits<double>::infinity()})
     EXPECT_FALSE(network::touchstoneFile(kPiLowpass, {1e6}, z0, kNote)) << z0;
+  // A handler that exports must not fail on what was left out.
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
 }
 
 TEST(TouchstoneFileLines, ReciprocalAndLosslessWhereItShouldBe) {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "atomic_file.h"
+
 namespace korvan {
 
 IniFileOnDisk readIniFile(const QString& path) {
@@ -27,11 +29,7 @@ std::optional<QString> writeIniFile(const QString& path, const IniFile& ini, boo
       return "Die Einstellungsdatei \"" + shown + "\" konnte nicht gesichert werden (\"" +
              QDir::toNativeSeparators(backup) + "\"); sie bleibt unverändert.";
   }
-  QSaveFile file(path);
-  const QByteArray bytes = ini.toBytes();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return "Die Einstellungsdatei \"" + shown + "\" konnte nicht geschrieben werden: " + file.errorString();
-  return std::nullopt;
+  return replaceFile(path, ini.toBytes());
 }
 
 }  // namespace korvan

@@ -85,7 +85,7 @@ class Program {
   // The settings file's values, or without one the start values.
   void loadFieldValues();
   void FormClose();
-  void IniFileLaden();
+  void IniFileLaden(const IniFile& ini);
   void IniFileschreiben();
   void PageControl1Change();
   void openHelpForCurrentTab();

@@ -180,6 +180,8 @@ TEST_F(SettingsRuns, HostileFilesStartWithDefaultsAndAreReplacedByAValidFile) {
     put(c.content);
     Program& program = start();
     EXPECT_EQ(ui_->shown(), QStringList()) << c.what;
+    // A copy is kept exactly when the user is told about the damage.
+    EXPECT_EQ(ui_->messages.size(), c.backup ? 1 : 0) << c.what;
     program.close();
     const IniFile back = written();
     EXPECT_TRUE(back.readCleanly()) << c.what;

@@ -35,24 +35,6 @@ mode_t newFileMode() {
   return 0644;
 }
 
-bool writeAll(int fd, const QByteArray& content) {
-  const char* data = content.constData();
-  qsizetype left = content.size();
-  while (left > 0) {
-    const ssize_t written = calls->write(fd, data, size_t(left));
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    // No progress and no error: the disk takes nothing more.
-    if (written == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    data += written;
-    left -= written;
-  }
-  return true;
-}
-
 // Temporary files of earlier writes of this file: its name, a dot and six
 // letters or digits (mkstemp's and Qt's own pattern). One another program
 // is still writing is locked and stays.
@@ -96,7 +78,27 @@ void syncFolder(const QByteArray& folder) {
 
 }  // namespace
 
+bool writeAll(int fd, QByteArrayView content) {
+  const char* data = content.data();
+  qsizetype left = content.size();
+  while (left > 0) {
+    const ssize_t written = calls->write(fd, data, size_t(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    // No progress and no error: the disk takes nothing more.
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
 void setFileWriteCalls(const FileWriteCalls* replacement) { calls = replacement ? replacement : &kSystemCalls; }
+
+const FileWriteCalls& fileWriteCalls() { return *calls; }
 
 std::optional<QString> replaceFile(const QString& path, const QByteArray& content) {
   const QByteArray target = QFile::encodeName(path);

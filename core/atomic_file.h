@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,10 @@ namespace korvan {
 // behind are removed.
 std::optional<QString> replaceFile(const QString& path, const QByteArray& content);
 
+// Writes all of data to fd through the calls below, going on after short
+// writes; false with errno set when the disk takes no more.
+bool writeAll(int fd, QByteArrayView data);
+
 // The system calls through which replaceFile writes. Tests put in calls
 // that fail as a full or broken disk would; nullptr restores the system's.
 struct FileWriteCalls {
@@ -28,5 +33,7 @@ struct FileWriteCalls {
   int (*rename)(const char* from, const char* to);
 };
 void setFileWriteCalls(const FileWriteCalls* calls);
+// The calls in force, for other writers that tests make fail the same way.
+const FileWriteCalls& fileWriteCalls();
 
 }  // namespace korvan

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -18,8 +19,9 @@ struct DiskFault {
   At at = At::Write;
   int error = ENOSPC;
   // For At::Write: the bytes the disk takes before it fails; the call
-  // that crosses the limit writes only up to it (a short write).
-  long bytesTaken = 0;
+  // that crosses the limit writes only up to it (a short write). For
+  // At::Rename: the renames that succeed before one fails.
+  long taken = 0;
 };
 
 class FailingDisk {
@@ -37,7 +39,7 @@ class FailingDisk {
  private:
   static ssize_t write(int fd, const void* data, size_t size) {
     if (fault_.at != DiskFault::At::Write) return ::write(fd, data, size);
-    const long room = fault_.bytesTaken - taken_;
+    const long room = fault_.taken - taken_;
     if (room <= 0) {
       errno = fault_.error;
       return -1;
@@ -52,7 +54,7 @@ class FailingDisk {
     return -1;
   }
   static int rename(const char* from, const char* to) {
-    if (fault_.at != DiskFault::At::Rename) return std::rename(from, to);
+    if (fault_.at != DiskFault::At::Rename || taken_++ < fault_.taken) return std::rename(from, to);
     errno = fault_.error;
     return -1;
   }

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "fpflags.h"
 #include "info.h"
@@ -69,7 +70,11 @@ Form& Program::form(const QString& name) const {
   throw std::logic_error(("no such window: " + name).toStdString());
 }
 
-void Program::start() { main_->show(); }
+void Program::start() {
+  main_->show();
+  // Told once the main window is up, over it.
+  if (const auto notice = std::exchange(startNotice_, std::nullopt)) context_.ui().message(*notice);
+}
 
 void Program::FormShow() {
   iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
@@ -85,7 +90,7 @@ void Program::loadFieldValues() {
   const SettingsAtStart file = readSettingsAtStart(settingsFilePath());
   if (file.present) {
     IniFileLaden(file.ini);
-    if (file.notice) context_.ui().message(*file.notice);
+    startNotice_ = file.notice;
   } else if (setup_.startValues) {
     // Sets Parameter_geladen when every page holds its example.
     korvan::Eingabefelder_laden(context_, form("Form3"), *main_, pages_);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -103,6 +104,8 @@ class Program {
   std::unique_ptr<Update> update_;
   std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
+  // What the start has to tell about the settings file.
+  std::optional<QString> startNotice_;
   bool closed_ = false;
 };
 

@@ -5,7 +5,7 @@
 // digits; a calculation that reading reruns may move a value in its last
 // digits, never to another sign or magnitude.
 //
-// KORVAN_READ_BACK_SCRIPTS sets the number of scripts (default 1000),
+// KORVAN_READ_BACK_SCRIPTS sets the number of scripts compared (default 1000),
 // KORVAN_READ_BACK_FIRST the first seed; with KORVAN_READ_BACK_DUMP set each
 // first file goes to standard error.
 
@@ -199,7 +199,8 @@ TEST_F(SettingsReadBack, EveryValueComesBackWithinItsShownDigits) {
   const int first = fromEnvironment("KORVAN_READ_BACK_FIRST", 1);
   const int scripts = fromEnvironment("KORVAN_READ_BACK_SCRIPTS", 1000);
   int failedScripts = 0;
-  for (int seed = first; seed < first + scripts && failedScripts < 10; ++seed) {
+  int compared = 0;
+  for (int seed = first; compared < scripts && failedScripts < 10; ++seed) {
     QFile::remove(folder_.filePath("KorvanV361.ini"));
     Script script{unsigned(seed)};
     bool reportedErrors = false;
@@ -215,6 +216,7 @@ TEST_F(SettingsReadBack, EveryValueComesBackWithinItsShownDigits) {
     // before the failing step are new, the rest old), a state no
     // calculation gives back: the next start's calculations complete it.
     if (reportedErrors) continue;
+    ++compared;
     const IniFile once = written();
     if (std::getenv("KORVAN_READ_BACK_DUMP")) {
       QFile dump(folder_.filePath("KorvanV361.ini"));

@@ -1,14 +1,14 @@
 #include "program.h"
 
-#include <QFileInfo>
 #include <stdexcept>
+#include <utility>
 
 #include "fpflags.h"
 #include "info.h"
-#include "inifile_disk.h"
 #include "options.h"
 #include "registry.h"
 #include "settings_folder.h"
+#include "settings_store.h"
 #include "start_values.h"
 #include "version.h"
 #include "vi_windows.h"
@@ -70,7 +70,11 @@ Form& Program::form(const QString& name) const {
   throw std::logic_error(("no such window: " + name).toStdString());
 }
 
-void Program::start() { main_->show(); }
+void Program::start() {
+  main_->show();
+  // Told once the main window is up, over it.
+  if (const auto notice = std::exchange(startNotice_, std::nullopt)) context_.ui().message(*notice);
+}
 
 void Program::FormShow() {
   iniPath_ = setup_.settingsFolder.isEmpty() ? chooseSettingsFolder(currentSettingsFolderInputs(setup_.programFolder))
@@ -83,8 +87,10 @@ void Program::FormShow() {
 bool Program::busy() const { return update_->busy(); }
 
 void Program::loadFieldValues() {
-  if (QFileInfo::exists(settingsFilePath())) {
-    IniFileLaden();
+  const SettingsAtStart file = readSettingsAtStart(settingsFilePath());
+  if (file.present) {
+    IniFileLaden(file.ini);
+    startNotice_ = file.notice;
   } else if (setup_.startValues) {
     // Sets Parameter_geladen when every page holds its example.
     korvan::Eingabefelder_laden(context_, form("Form3"), *main_, pages_);
@@ -117,17 +123,15 @@ SettingsLayout Program::settingsLayout() {
   return layout;
 }
 
-void Program::IniFileLaden() {
-  SettingsFile(context_, formOrder_).IniFileLaden(readIniFile(settingsFilePath()).ini, settingsLayout().readOrder());
+void Program::IniFileLaden(const IniFile& ini) {
+  SettingsFile(context_, formOrder_).IniFileLaden(ini, settingsLayout().readOrder());
 }
 
 void Program::IniFileschreiben() {
-  const QString path = settingsFilePath();
-  IniFileOnDisk file = readIniFile(path);
-  const bool existed = QFileInfo::exists(path);
-  SettingsFile(context_, formOrder_).IniFileschreiben(file.ini, settingsLayout().writeOrder());
-  // What could not be read is kept in a copy before the file is replaced.
-  if (const auto failure = writeIniFile(path, file.ini, existed && !file.readCleanly)) context_.ui().errorBox(*failure);
+  const auto failure = storeSettings(settingsFilePath(), [this](IniFile& ini) {
+    SettingsFile(context_, formOrder_).IniFileschreiben(ini, settingsLayout().writeOrder());
+  });
+  if (failure) context_.ui().errorBox(*failure);
 }
 
 void Program::PageControl1Change() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -85,7 +86,7 @@ class Program {
   // The settings file's values, or without one the start values.
   void loadFieldValues();
   void FormClose();
-  void IniFileLaden();
+  void IniFileLaden(const IniFile& ini);
   void IniFileschreiben();
   void PageControl1Change();
   void openHelpForCurrentTab();
@@ -103,6 +104,8 @@ class Program {
   std::unique_ptr<Update> update_;
   std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
+  // What the start has to tell about the settings file.
+  std::optional<QString> startNotice_;
   bool closed_ = false;
 };
 

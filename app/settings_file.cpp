@@ -179,10 +179,16 @@ void SettingsFile::runStep(const SettingRow& row, const IniFile& ini, const QStr
   try {
     row.then(value.value_or(fallback(row)));
     return;
+  } catch (const FloatError& error) {
+    // The values were taken when they were entered; the calculation failed
+    // then as it fails now. Putting defaults in their place would change
+    // what the user left.
+    reportOnce(error.message());
+    return;
   } catch (const CalcError&) {
     clearFloatFlags();
   }
-  // A value the step cannot use: the row's fallback takes its place.
+  // A text the step cannot read: the row's fallback takes its place.
   try {
     apply(row, fallback(row));
     row.then(fallback(row));

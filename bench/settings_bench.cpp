@@ -20,7 +20,7 @@ struct WrittenProgram {
     program.start();
     IniFile ini;
     SettingsFile(program.context(), program.forms()).IniFileschreiben(ini, program.settingsLayout().writeOrder());
-    writeIniFile(program.settingsFilePath(), ini, false);
+    writeIniFile(program.settingsFilePath(), ini);
   }
 };
 
@@ -45,7 +45,7 @@ void BM_SettingsWrite(benchmark::State& state) {
   for (auto _ : state) {
     IniFileOnDisk file = readIniFile(program.settingsFilePath());
     SettingsFile(program.context(), program.forms()).IniFileschreiben(file.ini, order);
-    benchmark::DoNotOptimize(writeIniFile(program.settingsFilePath(), file.ini, false));
+    benchmark::DoNotOptimize(writeIniFile(program.settingsFilePath(), file.ini));
   }
 }
 BENCHMARK(BM_SettingsWrite)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,7 @@ bool hasControl(QStringView text) {
   return false;
 }
 
-QString decode(const QByteArray& bytes, bool& clean) {
+QString decode(const QByteArray& bytes, bool& clean, bool& invalidBytes) {
   const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
     if (bytes.size() < qsizetype(mark.size())) return false;
     qsizetype i = 0;
@@ -38,7 +38,8 @@ QString decode(const QByteArray& bytes, bool& clean) {
   }
   QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
   QString text = decoder(QByteArrayView(bytes).sliced(skip));
-  if (decoder.hasError()) clean = false;
+  invalidBytes = decoder.hasError();
+  if (invalidBytes) clean = false;
   return text;
 }
 
@@ -53,7 +54,8 @@ QString withoutControlCharacters(const QString& text) {
 
 IniFile IniFile::parse(const QByteArray& bytes) {
   IniFile ini;
-  const QString text = decode(bytes, ini.clean_);
+  bool invalidBytes = false;
+  const QString text = decode(bytes, ini.clean_, invalidBytes);
   Section* current = &ini.sections_.front();
   qsizetype start = 0;
   const qsizetype size = text.size();
@@ -67,7 +69,7 @@ IniFile IniFile::parse(const QByteArray& bytes) {
     const QStringView trimmed = line.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) {
       if (hasControl(line)) {
-        ini.clean_ = false;
+        ini.markDamaged(*current);
         continue;
       }
       current->lines.push_back({{}, line.toString()});
@@ -76,12 +78,12 @@ IniFile IniFile::parse(const QByteArray& bytes) {
     if (trimmed.startsWith(QLatin1Char('['))) {
       const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
       // A header cut short still names its section; the file was damaged.
-      if (close < 0) ini.clean_ = false;
       const QString name = (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed().toString();
       if (name.isEmpty() || hasControl(name)) {
-        ini.clean_ = false;
+        ini.markDamaged(*current);
         continue;
       }
+      if (close < 0) ini.markDamaged(name);
       ini.sections_.push_back(Section{name, {}});
       current = &ini.sections_.back();
       const QString folded = fold(name);
@@ -93,12 +95,19 @@ IniFile IniFile::parse(const QByteArray& bytes) {
     if (key.isEmpty() || hasControl(line)) {
       // Keys with a control character are unreadable too: the value is not
       // what was written.
-      ini.clean_ = false;
+      ini.markDamaged(*current);
       continue;
     }
+    // Bytes that were no UTF-8 show as replacement characters.
+    if (invalidBytes && line.contains(QChar::ReplacementCharacter)) ini.markDamaged(*current);
     current->lines.push_back({key, line.mid(equals + 1).toString()});
   }
   return ini;
+}
+
+void IniFile::markDamaged(const QString& section) {
+  clean_ = false;
+  if (!damagedSections_.contains(section)) damagedSections_ << section;
 }
 
 qsizetype IniFile::findKey(const Section& section, const QString& key) {

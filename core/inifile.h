@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ class IniFile {
   // False if the bytes were not UTF-8 or held lines that are no section,
   // key, comment or blank line: such a file is worth a backup copy.
   bool readCleanly() const { return clean_; }
+  // The sections that held such lines, in the order met ("" for the lines
+  // before the first section).
+  const QStringList& damagedSections() const { return damagedSections_; }
 
   // The first key of that name in the first section of that name.
   std::optional<QString> value(const QString& section, const QString& key) const;
@@ -44,6 +48,8 @@ class IniFile {
     std::vector<Line> lines;
   };
 
+  void markDamaged(const Section& section) { markDamaged(section.name); }
+  void markDamaged(const QString& section);
   Section& sectionFor(const QString& name);
   // The first line with that key, or -1. Searched line by line: for a file
   // at the size limit in one section, an index of its keys would cost as
@@ -55,6 +61,7 @@ class IniFile {
   std::vector<Section> sections_{Section{}};
   QHash<QString, qsizetype> sectionIndex_;  // folded name → first section with it
   bool clean_ = true;
+  QStringList damagedSections_;
 };
 
 // Without a control character (CR, LF, TAB, NUL, ...): each becomes a blank.

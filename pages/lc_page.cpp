@@ -458,10 +458,13 @@ void LcPage::LC_Parallel_Berechnung(Index index) {
 // Settings file keys. Both circuits are calculated once all are set.
 std::vector<SettingSection> LcPage::settingsSections() {
   SettingRow seriesCircuit = itemRow("R_Schaltung", "LC_RG_R_Schaltung", 0, 0);
+  // The file holds F, L and C as they were shown: recomputing the selected
+  // one would move it. The parallel circuit's L and C depend on Rv, which
+  // follows L, so each recomputation gives a new value, far from the last
+  // one where the losses dominate.
   seriesCircuit.then = [this](const QString&) {
-    LC_Parallel_Berechnung(form().radioGroup("LC_RG_P_Auswahl").itemIndex() == 0 ? Index::Inductance
-                                                                                 : Index::Frequency);
-    LC_Reihe_Berechnung(Index::Inductance);
+    LC_Parallel_Berechnung(Index::Nothing);
+    LC_Reihe_Berechnung(Index::Nothing);
   };
   return {{"LC-Schwingkreis",
            {itemRow("F-L-C_P", "LC_RG_P_Auswahl", 1, 1),

@@ -27,7 +27,7 @@ enum ExitStatus {
   kNoUpdate = 1,     // no update folder, or one without its program file
   kUsage = 2,        // unknown option
   kNotWritable = 3,  // the program folder takes no files; nothing was copied
-  kCopyFailed = 4,   // the message says which files were replaced, if any
+  kCopyFailed = 4,   // the old files are in place again (the message says so)
 };
 
 void printLine(FILE* stream, const QString& text) {

@@ -3,7 +3,7 @@
 # settings folder; the program starts on it, shows what it can read and the
 # defaults for the rest, and "close" writes a valid file that keeps the
 # readable unknown section [Fremd]. A file that was not read cleanly is
-# first copied to KorvanV361.ini.bak, unchanged.
+# first copied to KorvanV361.ini.bak, unchanged, and the start says so.
 set -u
 tool=$1
 work=$(mktemp -d)
@@ -65,6 +65,11 @@ while IFS='|' read -r case shown backup keeps; do
   output=$(printf 'print dBm_E_R\nprint XL_E_F\nprint PageControl1\nclose\n' |
     "$tool" --separator , --settings "$folder" 2>&1; echo "exit=$?")
   expected=$(printf 'dBm_E_R=%s\nXL_E_F=1,000\nPageControl1=2\nexit=0' "$shown")
+  if [[ $backup == yes ]]; then
+    notice="message: Die Einstellungsdatei \"$file\" konnte nicht vollständig gelesen werden. Betroffen: "
+    [[ $output == "$notice"*"aufbewahrt."$'\n'* ]] || fail "no message naming the file and its copy"$'\n'"$output"
+    output=${output#*$'\n'}
+  fi
   [[ $output == "$expected" ]] || fail "printed" $'\n'"$output"$'\n'"instead of"$'\n'"$expected"
 
   [[ $(head -c 3 "$file") == "$bom" ]] || fail "no byte-order mark"

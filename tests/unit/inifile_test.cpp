@@ -168,10 +168,10 @@ TEST_F(IniFileOnDiskTest, WritingCreatesTheFolderAndReplacesTheFileWhole) {
   const QString file = path("a/b/KorvanV361.ini");
   IniFile ini;
   ini.setValue("dBm", "dBm", "1");
-  ASSERT_EQ(writeIniFile(file, ini, false), std::nullopt);
+  ASSERT_EQ(writeIniFile(file, ini), std::nullopt);
   EXPECT_EQ(contents(file), kBom + utf8("[dBm]\r\ndBm=1\r\n"));
   ini.setValue("dBm", "dBm", "2");
-  ASSERT_EQ(writeIniFile(file, ini, false), std::nullopt);
+  ASSERT_EQ(writeIniFile(file, ini), std::nullopt);
   EXPECT_EQ(contents(file), kBom + utf8("[dBm]\r\ndBm=2\r\n"));
   EXPECT_EQ(QDir(path("a/b")).entryList(QDir::Files), QStringList{"KorvanV361.ini"});
   EXPECT_FALSE(QFile::exists(file + ".bak"));
@@ -181,13 +181,13 @@ TEST_F(IniFileOnDiskTest, AFailedWriteNamesTheFileAndLeavesWhatWasThere) {
   // A folder where the file should be: nothing can replace it.
   const QString file = path("KorvanV361.ini");
   ASSERT_TRUE(QDir().mkpath(file));
-  const auto message = writeIniFile(file, IniFile{}, false);
+  const auto message = writeIniFile(file, IniFile{});
   ASSERT_TRUE(message.has_value());
   EXPECT_TRUE(message->contains("KorvanV361.ini")) << message->toStdString();
   EXPECT_TRUE(QFileInfo(file).isDir());
   // A file where the folder should be.
   put(path("kein_ordner"), "alt");
-  const auto noFolder = writeIniFile(path("kein_ordner/KorvanV361.ini"), IniFile{}, false);
+  const auto noFolder = writeIniFile(path("kein_ordner/KorvanV361.ini"), IniFile{});
   ASSERT_TRUE(noFolder.has_value());
   EXPECT_TRUE(noFolder->contains("kein_ordner")) << noFolder->toStdString();
   EXPECT_EQ(contents(path("kein_ordner")), QByteArray("alt"));
@@ -200,7 +200,8 @@ TEST_F(IniFileOnDiskTest, AFileNotReadCleanlyIsCopiedBeforeItIsReplaced) {
   put(file + ".bak", "older backup");
   const IniFileOnDisk read = readIniFile(file);
   EXPECT_FALSE(read.readCleanly);
-  ASSERT_EQ(writeIniFile(file, read.ini, !read.readCleanly), std::nullopt);
+  ASSERT_EQ(keepUnreadFile(file, read), std::nullopt);
+  ASSERT_EQ(writeIniFile(file, read.ini), std::nullopt);
   EXPECT_EQ(contents(file + ".bak"), damaged);
   EXPECT_EQ(contents(file), kBom + utf8("[dBm]\r\ndBm=3\r\n"));
   EXPECT_TRUE(readIniFile(file).readCleanly);
@@ -208,6 +209,8 @@ TEST_F(IniFileOnDiskTest, AFileNotReadCleanlyIsCopiedBeforeItIsReplaced) {
 
 TEST_F(IniFileOnDiskTest, AMissingFileReadsAsEmpty) {
   const IniFileOnDisk read = readIniFile(path("fehlt.ini"));
+  EXPECT_EQ(read.state, IniFileOnDisk::State::Missing);
+  EXPECT_TRUE(read.readCleanly);
   EXPECT_EQ(read.ini.value("dBm", "dBm"), std::nullopt);
 }
 

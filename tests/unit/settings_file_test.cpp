@@ -180,6 +180,8 @@ TEST_F(SettingsRuns, HostileFilesStartWithDefaultsAndAreReplacedByAValidFile) {
     put(c.content);
     Program& program = start();
     EXPECT_EQ(ui_->shown(), QStringList()) << c.what;
+    // A copy is kept exactly when the user is told about the damage.
+    EXPECT_EQ(ui_->messages.size(), c.backup ? 1 : 0) << c.what;
     program.close();
     const IniFile back = written();
     EXPECT_TRUE(back.readCleanly()) << c.what;
@@ -224,6 +226,35 @@ TEST_F(SettingsRuns, AFailedWriteIsShownAndTheProgramStillEnds) {
   EXPECT_TRUE(program.closed());
   ASSERT_EQ(ui_->boxes.size(), 1);
   EXPECT_TRUE(ui_->boxes.front().contains("KorvanV361.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsRuns, AStoredParallelCircuitComesBackAsItWasShown) {
+  // L computed by the parallel circuit where the losses dominate: L follows
+  // Rv and Rv follows L, so recalculating L on reading would give another
+  // value each time (here 659,195 µH).
+  put(kBom +
+      "[LC-Schwingkreis]\r\nF-L-C_P=1\r\nFrequenz_P=5,000 Hz\r\nInduktivitaet_P=389,486 H\r\n"
+      "Kapazitaet_P=1,000 nF\r\nGuete_L_P=100,000\r\nVerlust_R_L_P=122,361 \xe2\x84\xa6\r\nP_Schaltung=0\r\n");
+  Program& program = start();
+  EXPECT_EQ(main().edit("LC_E_P_L").text(), "389,486 H");
+  EXPECT_EQ(main().edit("LC_E_P_R").text(), "122,361 \u2126");
+  program.close();
+  EXPECT_EQ(written().value("LC-Schwingkreis", "Induktivitaet_P"), "389,486 H");
+  EXPECT_EQ(ui_->shown(), QStringList());
+}
+
+TEST_F(SettingsRuns, AValueWhoseCalculationFailsIsKeptAndTheFailureShownOnce) {
+  // Taken by the field when entered; its calculation overflowed then too.
+  put(kBom + "[dBrel]\r\nplusminusdB=6000000,000 dB\r\n");
+  Program& program = start();
+  EXPECT_EQ(main().edit("dBrelU_E_pmdB").text(), "6000000,000 dB");
+  EXPECT_EQ(ui_->shown().size(), 1);
+  program.close();
+  EXPECT_EQ(written().value("dBrel", "plusminusdB"), "6000000,000 dB");
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "failing_disk.h"
 #include "file_replace.h"
+#include "staging.h"
 #include "update_folder.h"
 
 namespace {
@@ -52,6 +54,7 @@ class Scratch : public ::testing::Test {
   }
   void TearDown() override { ::chmod(QFile::encodeName(program()).constData(), 0755); }
 
+  QString root() const { return root_.path(); }
   QString documents() const { return root_.path() + "/documents"; }
   QString program() const { return root_.path() + "/program"; }
   QString program(const QString& name) const { return program() + "/" + name; }
@@ -109,24 +112,32 @@ TEST_F(UpdateFolderRule, IgnoresFilesLinksAndOtherNames) {
 
 using ReplaceFiles = Scratch;
 
-TEST_F(ReplaceFiles, CopiesRegularFilesOnlyAndOverwritesOldOnes) {
+TEST_F(ReplaceFiles, CopiesFilesAndSubFoldersButNoLinksAndOverwritesOldOnes) {
   const QString source = update("362");
   writeFile(source + "/KorvanV362", "new program");
   writeFile(source + "/KorvanV362.zip", "package");
   writeFile(source + "/.hidden", "hidden file");
-  QDir(source).mkpath("sub");
+  QDir(source).mkpath("sub/deeper");
   writeFile(source + "/sub/inner", "inside a sub-folder");
+  writeFile(source + "/sub/deeper/innermost", "deeper still");
+  QDir(source).mkpath("kept/empty");
   QFile::link(source + "/KorvanV362", source + "/link-to-file");
   QFile::link(source + "/sub", source + "/link-to-folder");
   writeFile(program("KorvanV362.zip"), "old package");
   writeFile(program("keep"), "not part of the update");
+  QDir(program()).mkdir("kept");
+  writeFile(program("kept/old"), "stays beside the update's folder");
 
   const ReplaceResult result = korvup::replaceFiles(source, program(), "KorvanV362");
   EXPECT_EQ(result.status, ReplaceResult::Status::Done) << result.message.toStdString();
-  EXPECT_EQ(result.written, QStringList({".hidden", "KorvanV362", "KorvanV362.zip"}));
-  EXPECT_EQ(programFiles(), QStringList({".hidden", "KorvanV362", "KorvanV362.zip", "keep"}));
+  EXPECT_EQ(result.written,
+            QStringList({".hidden", "KorvanV362", "KorvanV362.zip", "sub/deeper/innermost", "sub/inner"}));
+  EXPECT_EQ(programFiles(), QStringList({".hidden", "KorvanV362", "KorvanV362.zip", "keep", "kept", "sub"}));
   EXPECT_EQ(readFile(program("KorvanV362")), "new program");
   EXPECT_EQ(readFile(program("KorvanV362.zip")), "package");
+  EXPECT_EQ(readFile(program("sub/deeper/innermost")), "deeper still");
+  EXPECT_TRUE(QFileInfo(program("kept/empty")).isDir());
+  EXPECT_EQ(readFile(program("kept/old")), "stays beside the update's folder");
   EXPECT_EQ(readFile(program("keep")), "not part of the update");
 }
 
@@ -159,24 +170,134 @@ TEST_F(ReplaceFiles, ReplacesByRenameNotInPlace) {
   EXPECT_EQ(readFile(program("KorvanV361")), "new");
 }
 
-TEST_F(ReplaceFiles, FailureWhileWritingLeavesEveryOldFile) {
+TEST_F(ReplaceFiles, AFullDiskWhileStagingLeavesEveryOldFile) {
   const QString source = update("362");
-  writeFile(source + "/a", "new a");
-  writeFile(source + "/b", "new b");
+  writeFile(source + "/a", QByteArray(3000, 'a'));
+  writeFile(source + "/b", QByteArray(3000, 'b'));
   writeFile(program("a"), "old a");
   writeFile(program("b"), "old b");
-  // The place of b's temporary file is taken: writing it fails after a's
-  // new file was written.
-  QDir(program()).mkdir(korvup::stagedName("b"));
-
-  const ReplaceResult result = korvup::replaceFiles(source, program(), "KorvanV362");
+  ReplaceResult result;
+  {
+    // a's new file fits, b's does not.
+    korvan::FailingDisk disk({korvan::DiskFault::At::Write, ENOSPC, 4000});
+    result = korvup::replaceFiles(source, program(), "KorvanV362");
+  }
   EXPECT_EQ(result.status, ReplaceResult::Status::Failed);
-  EXPECT_TRUE(result.message.contains("b")) << result.message.toStdString();
-  EXPECT_TRUE(result.message.contains("Die alten Dateien sind unverändert.")) << result.message.toStdString();
+  EXPECT_EQ(result.message,
+            "Kopieren von b fehlgeschlagen (Auf dem Datenträger ist kein Platz mehr (ENOSPC)). Die alten Dateien sind "
+            "unverändert.");
   EXPECT_TRUE(result.written.isEmpty());
   EXPECT_EQ(readFile(program("a")), "old a");
   EXPECT_EQ(readFile(program("b")), "old b");
-  EXPECT_EQ(programFiles(), QStringList({korvup::stagedName("b"), "a", "b"}));
+  EXPECT_EQ(programFiles(), QStringList({"a", "b"}));
+}
+
+TEST_F(ReplaceFiles, AFailedRenameHalfWayPutsEveryOldFileBack) {
+  const QString source = update("362");
+  for (const char* name : {"a", "b", "c", "d"}) writeFile(source + "/" + name, QByteArray("new ") + name);
+  QDir(source).mkpath("sub");
+  writeFile(source + "/sub/e", "new e");
+  for (const char* name : {"a", "b", "c"}) writeFile(program(name), QByteArray("old ") + name);
+  QFile::link(program("a"), program("link"));
+  writeFile(source + "/link", "new link");
+  const QStringList before = programFiles();
+  for (long renamed : {0L, 1L, 3L, 5L}) {
+    SCOPED_TRACE(renamed);
+    ReplaceResult result;
+    {
+      korvan::FailingDisk disk({korvan::DiskFault::At::Rename, EBUSY, renamed});
+      result = korvup::replaceFiles(source, program(), "KorvanV362");
+    }
+    EXPECT_EQ(result.status, ReplaceResult::Status::Failed);
+    EXPECT_TRUE(
+        result.message.endsWith("(Das Gerät oder die Ressource ist belegt (EBUSY)). Die alten Dateien sind "
+                                "wiederhergestellt."))
+        << result.message.toStdString();
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(readFile(program(name)), QByteArray("old ") + name);
+    EXPECT_TRUE(QFileInfo(program("link")).isSymLink());
+    EXPECT_EQ(programFiles(), before);
+  }
+}
+
+TEST_F(ReplaceFiles, ARunKilledWhileRenamingIsUndoneByTheNextRun) {
+  writeFile(program("a"), "old a");
+  writeFile(program("b"), "old b");
+  // What a killed run leaves: everything staged, a and the new file c
+  // renamed in, b not yet.
+  const auto staging = korvup::Staging::create(program());
+  ASSERT_TRUE(staging);
+  const std::vector<korvup::StagedEntry> entries{{"a", true}, {"b", true}, {"new/c", false}};
+  writeFile(root() + "/new", "new");
+  for (size_t i = 0; i < entries.size(); ++i) ASSERT_EQ(staging->stage(i, root() + "/new", 0644), std::nullopt);
+  ASSERT_EQ(staging->keepOld(0, program("a")), std::nullopt);
+  ASSERT_EQ(staging->keepOld(1, program("b")), std::nullopt);
+  ASSERT_TRUE(QDir(program()).mkdir("new"));
+  ASSERT_EQ(staging->beginRenaming(entries, {"new"}), std::nullopt);
+  ASSERT_EQ(std::rename(QFile::encodeName(staging->newFile(0)), QFile::encodeName(program("a"))), 0);
+  ASSERT_EQ(std::rename(QFile::encodeName(staging->newFile(2)), QFile::encodeName(program("new/c"))), 0);
+
+  const QString source = update("362");
+  writeFile(source + "/b", "newer b");
+  ASSERT_EQ(korvup::replaceFiles(source, program(), "KorvanV362").status, ReplaceResult::Status::Done);
+  EXPECT_EQ(readFile(program("a")), "old a");
+  EXPECT_EQ(readFile(program("b")), "newer b");
+  EXPECT_EQ(programFiles(), QStringList({"a", "b"}));
+}
+
+TEST_F(ReplaceFiles, NamesOfTheUpdateNeverMeetTheStagingNames) {
+  // The staging name of earlier versions, as a file of the update: it is
+  // just one more file, and the program keeps its own content and mode.
+  const QString source = update("362");
+  writeFile(source + "/KorvanV362", "new program");
+  writeFile(source + "/.KorvanV362.Korvup1-neu", "not the program");
+  ASSERT_EQ(korvup::replaceFiles(source, program(), "KorvanV362").status, ReplaceResult::Status::Done);
+  EXPECT_EQ(readFile(program("KorvanV362")), "new program");
+  EXPECT_TRUE(QFileInfo(program("KorvanV362")).isExecutable());
+
+  // A name of the updater's own is refused.
+  for (const QString reserved : {".Korvup1-Ab12Cd", "sub/.Korvup1-x"}) {
+    const QString next = update("363");
+    writeFile(next + "/KorvanV363", "newer program");
+    QDir(next).mkpath(QFileInfo(next + "/" + reserved).path());
+    writeFile(next + "/" + reserved, "reserved");
+    const QStringList before = programFiles();
+    const ReplaceResult result = korvup::replaceFiles(next, program(), "KorvanV363");
+    EXPECT_EQ(result.status, ReplaceResult::Status::Failed);
+    EXPECT_TRUE(result.message.contains(reserved)) << result.message.toStdString();
+    EXPECT_TRUE(result.message.endsWith("Es wurde nichts kopiert.")) << result.message.toStdString();
+    EXPECT_EQ(programFiles(), before);
+    QDir(next).removeRecursively();
+  }
+}
+
+TEST_F(ReplaceFiles, NothingIsWrittenThroughALink) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath("outside.txt");
+  writeFile(outside, "outside");
+  // Planted at the staging name of earlier versions and at a name of the update.
+  QFile::link(outside, program(".lib.txt.Korvup1-neu"));
+  QFile::link(outside, program("lib.txt"));
+  const QString source = update("362");
+  writeFile(source + "/lib.txt", "new lib");
+  ASSERT_EQ(korvup::replaceFiles(source, program(), "KorvanV362").status, ReplaceResult::Status::Done);
+  EXPECT_EQ(readFile(outside), "outside");
+  EXPECT_FALSE(QFileInfo(program("lib.txt")).isSymLink());
+  EXPECT_EQ(readFile(program("lib.txt")), "new lib");
+
+  // A link where the update brings a folder: refused, nothing written.
+  QDir(elsewhere.path()).mkdir("folder");
+  QFile::link(elsewhere.filePath("folder"), program("plugins"));
+  const QString next = update("363");
+  QDir(next).mkpath("plugins");
+  writeFile(next + "/plugins/p.so", "plugin");
+  writeFile(next + "/lib.txt", "newer lib");
+  const ReplaceResult result = korvup::replaceFiles(next, program(), "KorvanV363");
+  EXPECT_EQ(result.status, ReplaceResult::Status::Failed);
+  EXPECT_EQ(result.message,
+            "Im Programmordner ist plugins kein Ordner, das Update bringt dort einen. Es wurde "
+            "nichts kopiert.");
+  EXPECT_EQ(QDir(elsewhere.filePath("folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  EXPECT_EQ(readFile(program("lib.txt")), "new lib");
 }
 
 TEST_F(ReplaceFiles, AFolderInTheWayStopsBeforeAnythingIsCopied) {

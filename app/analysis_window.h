@@ -1,0 +1,104 @@
+#pragma once
+
+// The analysis window "Analyse": the frequency response and the Smith chart
+// of the network an L, Pi or T page shows. It follows the page it was opened
+// from: a new calculation there is analysed again, a failed one leaves the
+// last valid design in place with a note.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "context.h"
+#include "fieldentry.h"
+#include "model.h"
+#include "network_designs.h"
+#include "network_sweep.h"
+#include "settings_rows.h"
+
+namespace korvan {
+
+// The quantity the frequency plot shows (items of AN_RG_Groesse).
+enum class PlotQuantity { ReturnLoss = 0, Swr = 1, TransmissionLoss = 2, InputImpedance = 3 };
+
+class AnalysisWindow {
+ public:
+  AnalysisWindow(Context& context, Form& mainWindow);
+  AnalysisWindow(const AnalysisWindow&) = delete;
+  AnalysisWindow& operator=(const AnalysisWindow&) = delete;
+
+  Form& form() { return form_; }
+  static const QString kFormName;
+  static constexpr int kHelpContext = 220;
+
+  // A page's "Analyse" button, after the page has calculated: the window
+  // analyses what that page shows from now on.
+  void showFor(network::MatchingPage page);
+
+  SettingSection settingsSection();
+
+  // What the views draw; all of it computed here.
+  const std::optional<network::Design>& design() const { return design_; }
+  const std::vector<network::SweepPoint>& points() const { return points_; }
+  const std::optional<network::SweepPoint>& atDesignFrequency() const { return atF0_; }
+  double referenceImpedance() const { return z0_; }
+  PlotQuantity quantity() const;
+  bool logarithmic() const;
+  // The marker sits on a point of the sweep; -1 without points.
+  int markerIndex() const { return marker_; }
+  void setMarkerIndex(int index);
+  // "L-Hochpass": the page and circuit, as an export's file name starts.
+  QString exportBaseName() const;
+
+  // The sweep as CSV and as tab-separated text for the clipboard.
+  QByteArray csv() const;
+  QString clipboardText() const;
+  // Writes the CSV; the German reason when it could not.
+  std::optional<QString> saveCsv(const QString& path) const;
+
+  // Told after every change of what the window shows.
+  int addObserver(std::function<void()> observer);
+  void removeObserver(int id);
+
+ private:
+  void declareControls();
+  void afterHandler(bool failed);
+  void takeDesign();
+  void resetRange(double f0);
+  void analyse();
+  void showResults();
+  void changed();
+
+  std::optional<QString> refuseStart(double start) const;
+  std::optional<QString> refuseStop(double stop) const;
+  void scaleClicked();
+  void circuitClicked();
+  void takeReferenceImpedance();
+  void markerEntered(double f);
+  void putFrequency(const QString& edit, double f);
+  // The field's value, or nothing for a text that holds none.
+  std::optional<double> fieldValue(const QString& edit) const;
+  network::Circuit circuit() const;
+
+  Context& context_;
+  Form& mainWindow_;
+  Form form_;
+  std::optional<network::MatchingPage> page_;
+  // The page's fields changed inside the running handler.
+  bool touched_ = false;
+  // The last valid design of each circuit, high-pass first.
+  network::ShownDesign shown_[2];
+  std::optional<network::Design> design_;
+  QString note_;
+  // The design frequency the range was set for (kept with the settings).
+  double rangeF0_ = 0.0;
+  double z0_ = 50.0;
+  std::vector<network::SweepPoint> points_;
+  std::optional<network::SweepPoint> atF0_;
+  int marker_ = -1;
+  std::vector<std::pair<int, std::function<void()>>> observers_;
+  int nextObserver_ = 1;
+};
+
+}  // namespace korvan

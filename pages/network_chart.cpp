@@ -1,0 +1,69 @@
+#include "network_chart.h"
+
+#include <cmath>
+
+namespace korvan::network {
+
+int nearestPoint(const std::vector<SweepPoint>& points, double f) {
+  int best = -1;
+  double distance = 0.0;
+  for (int i = 0; i < int(points.size()); ++i) {
+    const double d = std::fabs(points[i].f - f);
+    if (best < 0 || d < distance) {
+      best = i;
+      distance = d;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+// Where the SWR crosses the limit between two neighbouring points.
+double crossing(const SweepPoint& inside, const SweepPoint& outside, double limit) {
+  const double t = (limit - inside.swr) / (outside.swr - inside.swr);
+  return inside.f + t * (outside.f - inside.f);
+}
+
+}  // namespace
+
+Band swrBand(const std::vector<SweepPoint>& points, double f0, double limit) {
+  Band band;
+  const int centre = nearestPoint(points, f0);
+  if (centre < 0 || !(points[centre].swr <= limit)) return band;
+  band.matched = true;
+  int low = centre;
+  while (low > 0 && points[low - 1].swr <= limit) --low;
+  if (low > 0) band.lower = crossing(points[low], points[low - 1], limit);
+  int high = centre;
+  const int last = int(points.size()) - 1;
+  while (high < last && points[high + 1].swr <= limit) ++high;
+  if (high < last) band.upper = crossing(points[high], points[high + 1], limit);
+  return band;
+}
+
+Complex chartPoint(Complex z) { return (z - 1.0) / (z + 1.0); }
+
+std::vector<PathSegment> designPath(const Design& design, double z0, int samples) {
+  std::vector<PathSegment> path;
+  if (samples < 2 || !(z0 > 0.0)) return path;
+  Complex z = design.load / z0;
+  for (auto part = design.parts.rbegin(); part != design.parts.rend(); ++part) {
+    const std::optional<Complex> impedance = partImpedance(*part, design.f0);
+    if (!impedance) return path;
+    const Complex zPart = *impedance / z0;
+    PathSegment segment{part->name, part->placement, {}};
+    segment.z.reserve(samples);
+    const Complex y = 1.0 / z;
+    const Complex yPart = 1.0 / zPart;
+    for (int i = 0; i < samples; ++i) {
+      const double t = double(i) / (samples - 1);
+      segment.z.push_back(part->placement == Placement::Series ? z + t * zPart : 1.0 / (y + t * yPart));
+    }
+    z = segment.z.back();
+    path.push_back(std::move(segment));
+  }
+  return path;
+}
+
+}  // namespace korvan::network

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the analysis window reads off a designed network besides its sweep:
+// the band of good match around the design frequency, and the way the
+// network takes the load's impedance to its input on the Smith chart.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "network_sweep.h"
+
+namespace korvan::network {
+
+// The point nearest to frequency f; -1 for no points.
+int nearestPoint(const std::vector<SweepPoint>& points, double f);
+
+// The frequencies around f0 between which SWR ≤ limit, each edge
+// interpolated between the last point inside and the first outside. An edge
+// the sweep does not reach is none; no band at all when the point nearest
+// f0 is outside the limit.
+struct Band {
+  bool matched = false;
+  std::optional<double> lower;
+  std::optional<double> upper;
+};
+Band swrBand(const std::vector<SweepPoint>& points, double f0, double limit);
+
+// A normalised impedance as a point of the chart: Γ = (z − 1)/(z + 1).
+Complex chartPoint(Complex z);
+
+// One part's way on the chart at f0: the normalised impedance seen towards
+// the load as the part grows from nothing to its value. A series part adds
+// its impedance (a lossless one moves along a circle of constant r), a
+// shunt part its admittance (constant g).
+struct PathSegment {
+  QString name;
+  Placement placement;
+  std::vector<Complex> z;
+};
+// From the load to the input, `samples` points per part (at least 2).
+std::vector<PathSegment> designPath(const Design& design, double z0, int samples);
+
+}  // namespace korvan::network

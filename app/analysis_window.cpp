@@ -143,9 +143,38 @@ network::Circuit AnalysisWindow::circuit() const {
   return form_.radioGroup(kCircuit).itemIndex() == 1 ? network::Circuit::LowPass : network::Circuit::HighPass;
 }
 
-PlotQuantity AnalysisWindow::quantity() const {
+network::PlotQuantity AnalysisWindow::quantity() const {
   const int index = form_.radioGroup(kQuantity).itemIndex();
-  return index >= 0 && index <= 3 ? PlotQuantity(index) : PlotQuantity::ReturnLoss;
+  return index >= 0 && index <= 3 ? network::PlotQuantity(index) : network::PlotQuantity::ReturnLoss;
+}
+
+std::optional<network::Complex> AnalysisWindow::chartPointOf(const network::SweepPoint& point) const {
+  const network::Complex gamma = network::chartPoint(point.zin / z0_);
+  if (!std::isfinite(gamma.real()) || !std::isfinite(gamma.imag())) return std::nullopt;
+  return gamma;
+}
+
+std::vector<network::Complex> AnalysisWindow::locus() const {
+  FloatFlagsKeeper keep;
+  std::vector<network::Complex> gammas;
+  gammas.reserve(points_.size());
+  for (const network::SweepPoint& point : points_)
+    if (const auto gamma = chartPointOf(point)) gammas.push_back(*gamma);
+  return gammas;
+}
+
+std::vector<ChartSegment> AnalysisWindow::designPath() const {
+  // Enough points per part for a smooth arc at any size of the chart.
+  constexpr int kSamples = 64;
+  FloatFlagsKeeper keep;
+  std::vector<ChartSegment> path;
+  if (!design_) return path;
+  for (const network::PathSegment& segment : network::designPath(*design_, z0_, kSamples)) {
+    ChartSegment chart{segment.name, {}};
+    for (const network::Complex& z : segment.z) chart.gamma.push_back(network::chartPoint(z));
+    path.push_back(std::move(chart));
+  }
+  return path;
 }
 
 bool AnalysisWindow::logarithmic() const { return form_.radioGroup(kScale).itemIndex() == 1; }

@@ -13,14 +13,18 @@
 #include "context.h"
 #include "fieldentry.h"
 #include "model.h"
+#include "network_chart.h"
 #include "network_designs.h"
 #include "network_sweep.h"
 #include "settings_rows.h"
 
 namespace korvan {
 
-// The quantity the frequency plot shows (items of AN_RG_Groesse).
-enum class PlotQuantity { ReturnLoss = 0, Swr = 1, TransmissionLoss = 2, InputImpedance = 3 };
+// One part's way on the Smith chart, as points of the chart (Γ to Z0).
+struct ChartSegment {
+  QString name;
+  std::vector<network::Complex> gamma;
+};
 
 class AnalysisWindow {
  public:
@@ -43,7 +47,13 @@ class AnalysisWindow {
   const std::vector<network::SweepPoint>& points() const { return points_; }
   const std::optional<network::SweepPoint>& atDesignFrequency() const { return atF0_; }
   double referenceImpedance() const { return z0_; }
-  PlotQuantity quantity() const;
+  Display display() const { return context_.display(); }
+  QChar separator() const { return context_.separator(); }
+  // On the chart normalised to Z0: the sweep's Zin, the design's way at f0.
+  std::vector<network::Complex> locus() const;
+  std::vector<ChartSegment> designPath() const;
+  std::optional<network::Complex> chartPointOf(const network::SweepPoint& point) const;
+  network::PlotQuantity quantity() const;
   bool logarithmic() const;
   // The marker sits on a point of the sweep; -1 without points.
   int markerIndex() const { return marker_; }

@@ -1,6 +1,7 @@
 #include "network_chart.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace korvan::network {
 
@@ -41,6 +42,22 @@ Band swrBand(const std::vector<SweepPoint>& points, double f0, double limit) {
   if (high < last) band.upper = crossing(points[high], points[high + 1], limit);
   return band;
 }
+
+double plottedValue(const SweepPoint& point, PlotQuantity quantity) {
+  switch (quantity) {
+    case PlotQuantity::ReturnLoss:
+      return point.rlDb;
+    case PlotQuantity::Swr:
+      return point.swr;
+    case PlotQuantity::TransmissionLoss:
+      return point.tlDb;
+    case PlotQuantity::InputImpedance:
+      break;
+  }
+  return std::abs(point.zin);
+}
+
+double phaseDegrees(const SweepPoint& point) { return std::arg(point.zin) * 180.0 / std::numbers::pi; }
 
 Complex chartPoint(Complex z) { return (z - 1.0) / (z + 1.0); }
 

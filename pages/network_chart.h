@@ -26,6 +26,13 @@ struct Band {
 };
 Band swrBand(const std::vector<SweepPoint>& points, double f0, double limit);
 
+// The quantity a frequency plot shows.
+enum class PlotQuantity { ReturnLoss = 0, Swr = 1, TransmissionLoss = 2, InputImpedance = 3 };
+// Its value at one point (|Zin| for the input impedance), and the phase of
+// Zin in degrees that goes with |Zin|.
+double plottedValue(const SweepPoint& point, PlotQuantity quantity);
+double phaseDegrees(const SweepPoint& point);
+
 // A normalised impedance as a point of the chart: Γ = (z − 1)/(z + 1).
 Complex chartPoint(Complex z);
 

@@ -1,0 +1,148 @@
+// The analysis window: its settings and readouts on the left, the frequency
+// plot and the Smith chart beside them, both growing with the window.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "analysis_window.h"
+#include "binder.h"
+#include "program.h"
+#include "shortcuts.h"
+#include "smith_chart.h"
+#include "sweep_plot.h"
+
+namespace korvan::gui {
+
+namespace {
+
+QLabel* readout(Binder& b, const QString& name) {
+  QLabel* label = b.label(name);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setWordWrap(true);
+  return label;
+}
+
+QWidget* sweepSettings(Binder& b) {
+  auto* box = new QGroupBox(QStringLiteral(" Durchlauf "));
+  auto* grid = new QGridLayout(box);
+  const auto row = [&](int r, const QString& text, const QString& edit) {
+    QLabel* label = Binder::text(text);
+    FieldEdit* field = b.edit(edit, 120);
+    label->setBuddy(field);
+    grid->addWidget(label, r, 0);
+    grid->addWidget(field, r, 1);
+  };
+  row(0, QStringLiteral("Start"), QStringLiteral("AN_E_Start"));
+  row(1, QStringLiteral("Stopp"), QStringLiteral("AN_E_Stop"));
+  row(2, QStringLiteral("Punkte"), QStringLiteral("AN_E_Punkte"));
+  row(3, QStringLiteral("Bezug Z0"), QStringLiteral("AN_E_Z0"));
+  grid->addWidget(b.radioGroup(QStringLiteral("AN_RG_Skala"), 2), 4, 0, 1, 2);
+  return box;
+}
+
+QWidget* markerBox(Binder& b) {
+  auto* box = new QGroupBox(QStringLiteral(" Marker "));
+  auto* layout = new QVBoxLayout(box);
+  auto* line = new QHBoxLayout;
+  QLabel* label = Binder::text(QStringLiteral("Frequenz"));
+  FieldEdit* field = b.edit(QStringLiteral("AN_E_Marker"), 120);
+  label->setBuddy(field);
+  line->addWidget(label);
+  line->addWidget(field, 1);
+  layout->addLayout(line);
+  layout->addWidget(readout(b, QStringLiteral("AN_L_Marker")));
+  return box;
+}
+
+QWidget* resultsBox(Binder& b) {
+  auto* box = new QGroupBox(QStringLiteral(" Anpassung "));
+  auto* layout = new QVBoxLayout(box);
+  for (const char* name : {"AN_L_f0", "AN_L_SWR2", "AN_L_SWR15"}) layout->addWidget(readout(b, QLatin1String(name)));
+  return box;
+}
+
+void saveWithDialog(QWidget* parent, AnalysisWindow& analysis) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Durchlauf speichern"),
+                                                    QDir(folder).filePath(analysis.exportBaseName() + ".csv"),
+                                                    QStringLiteral("CSV-Dateien (*.csv)"));
+  if (!path.isEmpty()) analysis.saveCsvReporting(path);
+}
+
+}  // namespace
+
+void buildAnalysisView(QWidget* container, Program& program) {
+  AnalysisWindow& analysis = program.analysis();
+  Binder b(analysis.form());
+  auto* layout = new QVBoxLayout(container);
+
+  QLabel* network = b.label(QStringLiteral("AN_L_Netzwerk"));
+  QFont bold = network->font();
+  bold.setBold(true);
+  network->setFont(bold);
+  network->setWordWrap(true);
+  layout->addWidget(network);
+
+  auto* body = new QHBoxLayout;
+  auto* side = new QVBoxLayout;
+  side->addWidget(b.radioGroup(QStringLiteral("AN_RG_Netz"), 2));
+  side->addWidget(sweepSettings(b));
+  side->addWidget(b.radioGroup(QStringLiteral("AN_RG_Groesse"), 1));
+  side->addWidget(markerBox(b));
+  side->addWidget(resultsBox(b));
+  QLabel* note = readout(b, QStringLiteral("AN_L_Hinweis"));
+  note->setForegroundRole(QPalette::Link);
+  side->addWidget(note);
+  side->addStretch(1);
+  auto* sideWidget = new QWidget;
+  sideWidget->setLayout(side);
+  sideWidget->setMaximumWidth(sideWidget->sizeHint().width() + 40);
+  body->addWidget(sideWidget);
+
+  auto* drawings = new QSplitter(Qt::Horizontal);
+  drawings->setChildrenCollapsible(false);
+  drawings->addWidget(new SweepPlot(analysis));
+  drawings->addWidget(new SmithChart(analysis));
+  drawings->setStretchFactor(0, 3);
+  drawings->setStretchFactor(1, 2);
+  body->addWidget(drawings, 1);
+  layout->addLayout(body, 1);
+
+  auto* footer = new QHBoxLayout;
+  QLabel* help = b.label(QStringLiteral("AN_L_Hilfe"));
+  help->setForegroundRole(QPalette::Link);
+  QFont linkFont = help->font();
+  linkFont.setUnderline(true);
+  help->setFont(linkFont);
+  Label& helpModel = analysis.form().label(QStringLiteral("AN_L_Hilfe"));
+  helpOnF1(container, [&helpModel] { helpModel.click(); });
+  footer->addWidget(help);
+  footer->addStretch(1);
+  QPushButton* save = b.button(QStringLiteral("AN_B_Speichern"));
+  QObject::connect(save, &QPushButton::clicked, container, [container, &analysis] {
+    saveWithDialog(container->window(), analysis);
+  });
+  footer->addWidget(save);
+  QPushButton* close = b.button(QStringLiteral("AN_B_Schliessen"));
+  close->setMinimumWidth(100);
+  footer->addWidget(close);
+  layout->addLayout(footer);
+
+  // Ctrl+C where no field takes it copies the sweep as a table.
+  auto* copy = new QShortcut(QKeySequence::Copy, container);
+  copy->setContext(Qt::WindowShortcut);
+  QObject::connect(copy, &QShortcut::activated, container,
+                   [&analysis] { QApplication::clipboard()->setText(analysis.clipboardText()); });
+}
+
+}  // namespace korvan::gui

@@ -1,12 +1,16 @@
 #include "analysis_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 #include "analysis_texts.h"
+#include "atomic_file.h"
 #include "errors.h"
 #include "fpflags.h"
 #include "network_chart.h"
+#include "network_export.h"
 #include "network_fields.h"
 #include "runner.h"
 
@@ -169,9 +173,10 @@ std::vector<ChartSegment> AnalysisWindow::designPath() const {
   FloatFlagsKeeper keep;
   std::vector<ChartSegment> path;
   if (!design_) return path;
-  for (const network::PathSegment& segment : network::designPath(*design_, z0_, kSamples)) {
-    ChartSegment chart{segment.name, {}};
-    for (const network::Complex& z : segment.z) chart.gamma.push_back(network::chartPoint(z));
+  for (const network::PathStep& step : network::impedancePath(*design_, design_->f0)) {
+    ChartSegment chart{design_->parts[step.part].name, {}};
+    for (int i = 0; i < kSamples; ++i)
+      chart.gamma.push_back(network::chartPoint(network::pathPoint(step, double(i) / (kSamples - 1)) / z0_));
     path.push_back(std::move(chart));
   }
   return path;
@@ -330,6 +335,26 @@ void AnalysisWindow::scaleClicked() {
 QString AnalysisWindow::exportBaseName() const {
   if (!page_) return QStringLiteral("Analyse");
   return network::pagePrefix(*page_) + "-" + network::circuitName(circuit());
+}
+
+QString AnalysisWindow::clipboardText() const { return network::sweepClipboardText(points_, context_.separator()); }
+
+QStringList AnalysisWindow::exportFormats() { return {QStringLiteral("csv")}; }
+
+std::optional<QString> AnalysisWindow::exportTo(const QString& format, const QString& path) const {
+  const QString shownPath = QDir::toNativeSeparators(path);
+  // A link would carry the file somewhere the user did not choose.
+  if (QFileInfo(path).isSymLink())
+    return "Die Datei \"" + shownPath + "\" ist eine Verknüpfung und wird nicht überschrieben.";
+  if (!design_ || points_.empty())
+    return "Die Datei \"" + shownPath + "\" wurde nicht geschrieben: es gibt keinen Durchlauf.";
+  QByteArray content;
+  if (format == QLatin1String("csv")) content = network::sweepCsv(points_);
+  return replaceFile(path, content);
+}
+
+void AnalysisWindow::saveCsvReporting(const QString& path) const {
+  if (const std::optional<QString> failure = exportTo(QStringLiteral("csv"), path)) context_.ui().errorBox(*failure);
 }
 
 int AnalysisWindow::addObserver(std::function<void()> observer) {

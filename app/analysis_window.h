@@ -61,11 +61,15 @@ class AnalysisWindow {
   // "L-Hochpass": the page and circuit, as an export's file name starts.
   QString exportBaseName() const;
 
-  // The sweep as CSV and as tab-separated text for the clipboard.
-  QByteArray csv() const;
+  // The sweep as tab-separated text for the clipboard.
   QString clipboardText() const;
-  // Writes the CSV; the German reason when it could not.
-  std::optional<QString> saveCsv(const QString& path) const;
+  // The formats an export writes ("csv").
+  static QStringList exportFormats();
+  // Writes the analysed network in that format; the German reason naming
+  // the file when it could not (the previous file is then unchanged).
+  std::optional<QString> exportTo(const QString& format, const QString& path) const;
+  // The same, the reason shown in an error box.
+  void saveCsvReporting(const QString& path) const;
 
   // Told after every change of what the window shows.
   int addObserver(std::function<void()> observer);

@@ -101,8 +101,8 @@ void WindowHost::refresh() {
     } else {
       window_->setFixedSize(size);
       // A window of fixed size offers no maximise button.
-      window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+      window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
     }
     assignMnemonics(window_);
     closeOnEscape(window_);

@@ -41,7 +41,7 @@ const std::map<QString, ViewBuilder>& windowViewBuilders() {
   static const std::map<QString, ViewBuilder> builders = {
       {"Form2", buildInfoView},         {"Form3", buildOptionsView},      {"Form4", viWindowView("Form4")},
       {"Form5", viWindowView("Form5")}, {"Form6", viWindowView("Form6")}, {"Form7", viWindowView("Form7")},
-      {"Form8", viWindowView("Form8")}, {"Form9", buildUpdateView},     {"Analyse", buildAnalysisView},
+      {"Form8", viWindowView("Form8")}, {"Form9", buildUpdateView},       {"Analyse", buildAnalysisView},
   };
   return builders;
 }

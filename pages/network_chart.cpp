@@ -61,26 +61,4 @@ double phaseDegrees(const SweepPoint& point) { return std::arg(point.zin) * 180.
 
 Complex chartPoint(Complex z) { return (z - 1.0) / (z + 1.0); }
 
-std::vector<PathSegment> designPath(const Design& design, double z0, int samples) {
-  std::vector<PathSegment> path;
-  if (samples < 2 || !(z0 > 0.0)) return path;
-  Complex z = design.load / z0;
-  for (auto part = design.parts.rbegin(); part != design.parts.rend(); ++part) {
-    const std::optional<Complex> impedance = partImpedance(*part, design.f0);
-    if (!impedance) return path;
-    const Complex zPart = *impedance / z0;
-    PathSegment segment{part->name, part->placement, {}};
-    segment.z.reserve(samples);
-    const Complex y = 1.0 / z;
-    const Complex yPart = 1.0 / zPart;
-    for (int i = 0; i < samples; ++i) {
-      const double t = double(i) / (samples - 1);
-      segment.z.push_back(part->placement == Placement::Series ? z + t * zPart : 1.0 / (y + t * yPart));
-    }
-    z = segment.z.back();
-    path.push_back(std::move(segment));
-  }
-  return path;
-}
-
 }  // namespace korvan::network

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the analysis window reads off a designed network besides its sweep:
-// the band of good match around the design frequency, and the way the
-// network takes the load's impedance to its input on the Smith chart.
+// What the analysis window reads off a sweep: the band of good match around
+// the design frequency, the quantity it plots, and points of the Smith chart.
 
 #include <QString>
 #include <optional>
@@ -35,17 +34,5 @@ double phaseDegrees(const SweepPoint& point);
 
 // A normalised impedance as a point of the chart: Γ = (z − 1)/(z + 1).
 Complex chartPoint(Complex z);
-
-// One part's way on the chart at f0: the normalised impedance seen towards
-// the load as the part grows from nothing to its value. A series part adds
-// its impedance (a lossless one moves along a circle of constant r), a
-// shunt part its admittance (constant g).
-struct PathSegment {
-  QString name;
-  Placement placement;
-  std::vector<Complex> z;
-};
-// From the load to the input, `samples` points per part (at least 2).
-std::vector<PathSegment> designPath(const Design& design, double z0, int samples);
 
 }  // namespace korvan::network

@@ -129,9 +129,8 @@ void buildAnalysisView(QWidget* container, Program& program) {
   footer->addWidget(help);
   footer->addStretch(1);
   QPushButton* save = b.button(QStringLiteral("AN_B_Speichern"));
-  QObject::connect(save, &QPushButton::clicked, container, [container, &analysis] {
-    saveWithDialog(container->window(), analysis);
-  });
+  QObject::connect(save, &QPushButton::clicked, container,
+                   [container, &analysis] { saveWithDialog(container->window(), analysis); });
   footer->addWidget(save);
   QPushButton* close = b.button(QStringLiteral("AN_B_Schliessen"));
   close->setMinimumWidth(100);

@@ -17,7 +17,7 @@ struct ChartPalette {
   QColor second;  // a second trace, the design's way
   QColor third;   // a third trace (a snapped network)
   QColor marker;
-  QColor band;    // a shaded band behind the traces
+  QColor band;  // a shaded band behind the traces
 };
 
 ChartPalette chartPalette(const QPalette& palette);

@@ -19,9 +19,7 @@ constexpr double kGridValues[] = {0.2, 0.5, 1.0, 2.0, 5.0};
 // Room around the circle for the reactance labels, in font heights.
 constexpr double kLabelRoom = 2.2;
 
-QString gridLabel(double value, QChar separator) {
-  return QString::number(value).replace(QLatin1Char('.'), separator);
-}
+QString gridLabel(double value, QChar separator) { return QString::number(value).replace(QLatin1Char('.'), separator); }
 
 // A curve of many points as the pixels show it: a point closer than half a
 // pixel to the last one kept adds nothing.
@@ -56,8 +54,7 @@ void paintGrid(QPainter& painter, const QRectF& square, const SmithChartColours&
   }
   for (const double x : kGridValues) {
     // Constant x: centre 1 + j/x, radius 1/|x|, above and below the axis.
-    for (const double sign : {1.0, -1.0})
-      painter.drawEllipse(chartPixel(square, {1.0, sign / x}), R / x, R / x);
+    for (const double sign : {1.0, -1.0}) painter.drawEllipse(chartPixel(square, {1.0, sign / x}), R / x, R / x);
   }
   painter.drawLine(chartPixel(square, {-1.0, 0.0}), chartPixel(square, {1.0, 0.0}));
   painter.restore();

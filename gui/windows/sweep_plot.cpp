@@ -91,8 +91,8 @@ void drawAxes(QPainter& painter, const Axes& axes, const SweepPlotData& data, co
   const QFontMetricsF metrics(painter.font());
   const QRectF& plot = axes.plot;
   painter.setPen(QPen(colours.grid, 1.0));
-  const std::vector<double> fTicks = axes.logarithmic ? logTicks(axes.fLo, axes.fHi)
-                                                      : linearTicks(axes.fLo, axes.fHi, kFrequencyTicks);
+  const std::vector<double> fTicks =
+      axes.logarithmic ? logTicks(axes.fLo, axes.fHi) : linearTicks(axes.fLo, axes.fHi, kFrequencyTicks);
   const std::vector<double> yTicks = linearTicks(axes.yLo, axes.yHi, kValueTicks);
   for (const double f : fTicks) painter.drawLine(QPointF(axes.x(f), plot.top()), QPointF(axes.x(f), plot.bottom()));
   for (const double v : yTicks) painter.drawLine(QPointF(plot.left(), axes.y(v)), QPointF(plot.right(), axes.y(v)));
@@ -144,8 +144,8 @@ int pointAtColumn(const QRectF& plot, const SweepPlotData& data, double x) {
     return std::fabs(axes.x(data.f[a]) - x) <= std::fabs(axes.x(data.f[b]) - x) ? a : b;
   };
   // The frequencies rise, so their columns do.
-  const auto it = std::lower_bound(data.f.begin(), data.f.end(), x,
-                                   [&](double f, double column) { return axes.x(f) < column; });
+  const auto it =
+      std::lower_bound(data.f.begin(), data.f.end(), x, [&](double f, double column) { return axes.x(f) < column; });
   const std::size_t i = std::size_t(it - data.f.begin());
   if (i == 0) return 0;
   if (i >= data.f.size()) return int(data.f.size()) - 1;

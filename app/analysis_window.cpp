@@ -37,6 +37,9 @@ const QString kHelp = QStringLiteral("AN_L_Hilfe");
 const QString kClose = QStringLiteral("AN_B_Schliessen");
 
 constexpr int kDefaultPoints = 401;
+// Before any page is analysed: the pages' usual frequency, 50 Ω.
+constexpr double kStartFrequency = 10e6;
+constexpr double kStartReference = 50.0;
 const QString kFewestPoints = QStringLiteral("2");
 const QString kMostPoints = QStringLiteral("10001");
 const QString kLowestFrequency = QStringLiteral("0");
@@ -75,7 +78,7 @@ void AnalysisWindow::declareControls() {
   const auto recompute = [this](double) { analyse(); };
   declareField(context_, form_,
                {.edit = kStart,
-                .text = "5,000 MHz",
+                .text = context_.show(kStartFrequency / 2.0, "Hz"),
                 .hint = "Erste Frequenz des Durchlaufs",
                 .unit = "Hz",
                 .lower = kLowestFrequency,
@@ -85,7 +88,7 @@ void AnalysisWindow::declareControls() {
                 .calculate = recompute});
   declareField(context_, form_,
                {.edit = kStop,
-                .text = "20,000 MHz",
+                .text = context_.show(2.0 * kStartFrequency, "Hz"),
                 .hint = "Letzte Frequenz des Durchlaufs",
                 .unit = "Hz",
                 .lower = kLowestFrequency,
@@ -110,7 +113,7 @@ void AnalysisWindow::declareControls() {
   };
   declareField(context_, form_,
                {.edit = kReference,
-                .text = "50,000 " + kOhm,
+                .text = context_.show(kStartReference, kOhm),
                 .hint = "Bezugsimpedanz des Smith-Diagramms",
                 .unit = kOhm,
                 .lower = network::kRealPartLower,

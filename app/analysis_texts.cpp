@@ -66,7 +66,7 @@ QString readoutText(const network::SweepPoint& point, const Display& display) {
 }
 
 QString designFrequencyText(double f0, const std::optional<network::SweepPoint>& point, const Display& display) {
-  const QString head = "bei f0 = " + frequency(f0, display) + ": ";
+  const QString head = "bei f0 = " + frequency(f0, display) + ":\n";
   if (!point) return head + "kein endliches Ergebnis";
   return head + "SWR " + fixedNotation(point->swr, display.decimals, display.separator) + ", RL " +
          decibels(point->rlDb, display) + ", TL " + decibels(point->tlDb, display);

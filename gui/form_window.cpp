@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include <QCloseEvent>
+#include <QVBoxLayout>
 
 #include "backing_store.h"
 #include "model.h"
@@ -95,10 +96,14 @@ void WindowHost::refresh() {
     window_ = new FormWindow(model_);
     auto* content = new QWidget;
     if (build_) build_(content);
-    const QSize size = embedScrolling(window_, content);
     if (resizable_) {
-      window_->resize(size);
+      // Its view arranges itself in any size; what must scroll, scrolls inside.
+      auto* layout = new QVBoxLayout(window_);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(content);
+      window_->resize(content->sizeHint());
     } else {
+      const QSize size = embedScrolling(window_, content);
       window_->setFixedSize(size);
       // A window of fixed size offers no maximise button.
       window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -17,6 +19,7 @@
 #include "analysis_window.h"
 #include "binder.h"
 #include "program.h"
+#include "screen_fit.h"
 #include "shortcuts.h"
 #include "smith_chart.h"
 #include "sweep_plot.h"
@@ -106,15 +109,27 @@ void buildAnalysisView(QWidget* container, Program& program) {
   side->addStretch(1);
   auto* sideWidget = new QWidget;
   sideWidget->setLayout(side);
-  sideWidget->setMaximumWidth(sideWidget->sizeHint().width() + 40);
-  body->addWidget(sideWidget);
+  // Wide enough for a readout's line; the drawings take the rest.
+  const int sideWidth = QFontMetrics(sideWidget->font()).horizontalAdvance(QStringLiteral("n")) * 40;
+  sideWidget->setMinimumWidth(sideWidth);
+  // The settings scroll on their own in a low window; the drawings keep
+  // the window's height.
+  QScrollArea* sideArea = scrollingArea(sideWidget, sideWidget->sizeHint());
+  sideArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sideArea->setMinimumHeight(160);
+  sideArea->setFixedWidth(sideWidth + sideArea->verticalScrollBar()->sizeHint().width());
+  body->addWidget(sideArea);
 
   auto* drawings = new QSplitter(Qt::Horizontal);
   drawings->setChildrenCollapsible(false);
-  drawings->addWidget(new SweepPlot(analysis));
-  drawings->addWidget(new SmithChart(analysis));
-  drawings->setStretchFactor(0, 3);
-  drawings->setStretchFactor(1, 2);
+  auto* plot = new SweepPlot(analysis);
+  plot->setObjectName(QStringLiteral("AN_Frequenzgang"));
+  drawings->addWidget(plot);
+  auto* chart = new SmithChart(analysis);
+  chart->setObjectName(QStringLiteral("AN_Smith"));
+  drawings->addWidget(chart);
+  drawings->setStretchFactor(0, 1);
+  drawings->setStretchFactor(1, 1);
   body->addWidget(drawings, 1);
   layout->addLayout(body, 1);
 

@@ -140,6 +140,9 @@ void paintSmithChart(QPainter& painter, const QRectF& area, const QPalette& pale
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.fillRect(area, colours.background);
+  QFont font = painter.font();
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  painter.setFont(font);
   const QRectF square = chartSquare(area);
   if (square.width() < 20.0) {
     painter.restore();

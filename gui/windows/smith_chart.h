@@ -55,8 +55,8 @@ class SmithChart : public QWidget {
  public:
   explicit SmithChart(AnalysisWindow& analysis, QWidget* parent = nullptr);
   ~SmithChart() override;
-  QSize sizeHint() const override { return {360, 360}; }
-  QSize minimumSizeHint() const override { return {200, 200}; }
+  QSize sizeHint() const override { return {420, 420}; }
+  QSize minimumSizeHint() const override { return {240, 240}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -104,7 +104,8 @@ void drawAxes(QPainter& painter, const Axes& axes, const SweepPlotData& data, co
   for (const double f : fTicks) {
     const QString text = tickText(f, "Hz", separator);
     const double width = metrics.horizontalAdvance(text);
-    const double left = std::clamp(axes.x(f) - width / 2, plot.left() - width / 2, plot.right() - width / 2);
+    // The last label ends where the plot's margin does.
+    const double left = std::clamp(axes.x(f) - width / 2, plot.left() - width / 2, plot.right() + 14.0 - width);
     if (left < lastRight + 6.0) continue;  // labels never overlap
     painter.drawText(QPointF(left, plot.bottom() + metrics.ascent() + 4.0), text);
     lastRight = left + width;

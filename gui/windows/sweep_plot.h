@@ -47,7 +47,7 @@ class SweepPlot : public QWidget {
  public:
   explicit SweepPlot(AnalysisWindow& analysis, QWidget* parent = nullptr);
   ~SweepPlot() override;
-  QSize sizeHint() const override { return {520, 300}; }
+  QSize sizeHint() const override { return {560, 420}; }
   QSize minimumSizeHint() const override { return {300, 180}; }
 
  protected:

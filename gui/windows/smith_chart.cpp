@@ -21,7 +21,7 @@ constexpr double kLabelRoom = 2.2;
 
 QString gridLabel(double value, QChar separator) { return QString::number(value).replace(QLatin1Char('.'), separator); }
 
-// A curve of many points as the pixels show it: a point closer than half a
+// A curve of many points as the pixels show it: a point closer than a
 // pixel to the last one kept adds nothing.
 QPolygonF pixelCurve(const QRectF& square, const std::vector<Gamma>& points) {
   QPolygonF curve;
@@ -30,7 +30,7 @@ QPolygonF pixelCurve(const QRectF& square, const std::vector<Gamma>& points) {
     const QPointF pixel = chartPixel(square, gamma);
     if (!curve.isEmpty()) {
       const QPointF step = pixel - curve.back();
-      if (std::fabs(step.x()) < 0.5 && std::fabs(step.y()) < 0.5) continue;
+      if (std::fabs(step.x()) < 1.0 && std::fabs(step.y()) < 1.0) continue;
     }
     curve << pixel;
   }
@@ -134,22 +134,34 @@ SmithChartColours smithChartColours(const QPalette& palette) {
   return {chart.background, chart.grid, chart.text, chart.second, chart.first, chart.marker};
 }
 
-void paintSmithChart(QPainter& painter, const QRectF& area, const QPalette& palette, const SmithChartData& data) {
-  const SmithChartColours colours = smithChartColours(palette);
-  painter.save();
+namespace {
+
+void setUp(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.fillRect(area, colours.background);
   QFont font = painter.font();
   font.setPointSizeF(font.pointSizeF() * 0.85);
   painter.setFont(font);
-  const QRectF square = chartSquare(area);
-  if (square.width() < 20.0) {
-    painter.restore();
-    return;
-  }
-  paintGrid(painter, square, colours, data.separator);
+}
 
+}  // namespace
+
+void paintSmithChartGrid(QPainter& painter, const QRectF& area, const QPalette& palette, QChar separator) {
+  const SmithChartColours colours = smithChartColours(palette);
+  painter.save();
+  setUp(painter);
+  painter.fillRect(area, colours.background);
+  const QRectF square = chartSquare(area);
+  if (square.width() >= 20.0) paintGrid(painter, square, colours, separator);
+  painter.restore();
+}
+
+void paintSmithChartData(QPainter& painter, const QRectF& area, const QPalette& palette, const SmithChartData& data) {
+  const SmithChartColours colours = smithChartColours(palette);
+  const QRectF square = chartSquare(area);
+  if (square.width() < 20.0) return;
+  painter.save();
+  setUp(painter);
   if (data.locus.size() > 1) {
     painter.setPen(QPen(colours.locus, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -177,6 +189,11 @@ void paintSmithChart(QPainter& painter, const QRectF& area, const QPalette& pale
   painter.restore();
 }
 
+void paintSmithChart(QPainter& painter, const QRectF& area, const QPalette& palette, const SmithChartData& data) {
+  paintSmithChartGrid(painter, area, palette, data.separator);
+  paintSmithChartData(painter, area, palette, data);
+}
+
 SmithChart::SmithChart(AnalysisWindow& analysis, QWidget* parent) : QWidget(parent), analysis_(analysis) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   observer_ = analysis_.addObserver([this] { update(); });
@@ -193,8 +210,27 @@ void SmithChart::paintEvent(QPaintEvent*) {
   const auto& points = analysis_.points();
   const int marker = analysis_.markerIndex();
   if (marker >= 0 && marker < int(points.size())) data.marker = analysis_.chartPointOf(points[marker]);
+
+  // The grid changes only with the size, the palette and the separator:
+  // drawn once, it costs a copy on every other repaint.
+  const qreal ratio = devicePixelRatioF();
+  const QString key = QStringLiteral("%1x%2@%3/%4/%5")
+                          .arg(width())
+                          .arg(height())
+                          .arg(ratio)
+                          .arg(palette().cacheKey())
+                          .arg(data.separator);
+  if (key != gridKey_) {
+    grid_ = QPixmap(size() * ratio);
+    grid_.setDevicePixelRatio(ratio);
+    QPainter gridPainter(&grid_);
+    gridPainter.setFont(font());
+    paintSmithChartGrid(gridPainter, rect(), palette(), data.separator);
+    gridKey_ = key;
+  }
   QPainter painter(this);
-  paintSmithChart(painter, rect(), palette(), data);
+  painter.drawPixmap(0, 0, grid_);
+  paintSmithChartData(painter, rect(), palette(), data);
 }
 
 }  // namespace korvan::gui

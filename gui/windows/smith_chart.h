@@ -7,6 +7,7 @@
 // painter only places and draws them.
 
 #include <QPalette>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -49,6 +50,9 @@ struct SmithChartColours {
 SmithChartColours smithChartColours(const QPalette& palette);
 
 void paintSmithChart(QPainter& painter, const QRectF& area, const QPalette& palette, const SmithChartData& data);
+// The same in two layers: the grid with its labels, then the data over it.
+void paintSmithChartGrid(QPainter& painter, const QRectF& area, const QPalette& palette, QChar separator);
+void paintSmithChartData(QPainter& painter, const QRectF& area, const QPalette& palette, const SmithChartData& data);
 
 // The chart of an analysis window, redrawn whenever the window changes.
 class SmithChart : public QWidget {
@@ -64,6 +68,8 @@ class SmithChart : public QWidget {
  private:
   AnalysisWindow& analysis_;
   int observer_ = 0;
+  QPixmap grid_;
+  QString gridKey_;
 };
 
 }  // namespace korvan::gui

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "network_sweep.h"
+#include "network_tolerance.h"
+#include "standard_values.h"
+#include "touchstone.h"
 
 namespace {
 
@@ -27,5 +30,31 @@ void BM_PiSweep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PiSweep)->Arg(401)->Arg(kMaxSweepCount)->Unit(benchmark::kMicrosecond);
+
+// What a change of AN_RG_Reihe or AN_E_Toleranz costs the window: the
+// parts snapped to E24, then the eight corners of the snapped network over
+// the default sweep.
+void BM_PiSnappedCorners(benchmark::State& state) {
+  const Design design = piLowpass();
+  const std::vector<double> frequencies = sweepFrequencies(5e6, 2e7, 401, SweepScale::Linear);
+  for (auto _ : state) {
+    const SnappedDesign snapped = snapToSeries(design, StandardSeries::E24);
+    const ToleranceAnalysis analysis = analyseTolerance(snapped.design, 5.0, frequencies);
+    benchmark::DoNotOptimize(analysis.band.data());
+  }
+}
+BENCHMARK(BM_PiSnappedCorners)->Unit(benchmark::kMicrosecond);
+
+// The export of the window's largest sweep, without the disk.
+void BM_PiTouchstoneFile(benchmark::State& state) {
+  const Design design = piLowpass();
+  const std::vector<double> frequencies = sweepFrequencies(5e6, 2e7, kMaxSweepCount, SweepScale::Linear);
+  const ExportNote note{"Pi - Anpassnetzwerk", "Tiefpass", QDateTime::currentDateTimeUtc()};
+  for (auto _ : state) {
+    const std::optional<QByteArray> file = touchstoneFile(design, frequencies, 50.0, note);
+    benchmark::DoNotOptimize(file->data());
+  }
+}
+BENCHMARK(BM_PiTouchstoneFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

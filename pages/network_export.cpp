@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+
+#include "version.h"
 
 namespace korvan::network {
 
@@ -57,6 +60,47 @@ QString sweepClipboardText(const std::vector<SweepPoint>& points, QChar decimalS
   QString text = QString::fromLatin1(table(points, '\t', "\n"));
   // The header has no "." and the numbers no other.
   if (decimalSeparator != QLatin1Char('.')) text.replace(QLatin1Char('.'), decimalSeparator);
+  return text;
+}
+
+namespace {
+
+QByteArray oneLine(const QString& text) {
+  QString line = text;
+  for (const QChar c : {QChar('\r'), QChar('\n'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+    line.replace(c, QLatin1Char(' '));
+  return line.toUtf8();
+}
+
+// "1000 - j50 Ohm"
+QByteArray impedanceText(Complex Z) {
+  return exactNumber(Z.real()) + (std::signbit(Z.imag()) ? " - j" : " + j") + exactNumber(std::fabs(Z.imag())) + " Ohm";
+}
+
+QByteArray partText(const Part& part) {
+  const bool inductor = part.kind == PartKind::Inductor;
+  QByteArray text = part.name.toUtf8() + ": " + (inductor ? "inductor " : "capacitor ") + exactNumber(part.value) +
+                    (inductor ? " H" : " F") + (part.placement == Placement::Series ? ", series" : ", shunt");
+  if (part.lossForm == LossForm::Series) text += ", loss " + exactNumber(part.lossOhm) + " Ohm in series";
+  if (part.lossForm == LossForm::Parallel) text += ", loss " + exactNumber(part.lossOhm) + " Ohm across";
+  return oneLine(QString::fromUtf8(text));
+}
+
+}  // namespace
+
+QByteArray designComments(const Design& design, const ExportNote& note, const char* mark) {
+  const QByteArray start = QByteArray(mark) + ' ';
+  QByteArray text;
+  const auto line = [&](const QByteArray& content) { text += start + content + '\n'; };
+  line(QByteArray("Korvan ") + kVersionText);
+  line("Page: " + oneLine(note.page));
+  line("Circuit: " + oneLine(note.circuit) +
+       (design.balanced ? " (balanced: each series part as two halves, one in each line)" : ""));
+  line("Parts from the source side (port 1) to the load side (port 2):");
+  for (const Part& part : design.parts) line("  " + partText(part));
+  line("Designed for Z1 = " + impedanceText(design.source) + ", Z2 = " + impedanceText(design.load) +
+       ", f0 = " + exactNumber(design.f0) + " Hz");
+  line("Created: " + note.created.toUTC().toString(Qt::ISODate).toLatin1());
   return text;
 }
 

@@ -74,7 +74,9 @@ inline constexpr double kMaxReturnLossDb = 320.0;
 // the load), |Γ| ≥ 1 (no finite SWR: a purely reactive Zin), a source or
 // load without a positive real part (no available or delivered power).
 // Such frequencies give no point, never nan or inf. The caller's
-// floating-point flags are kept: a pole raises none.
+// floating-point flags are kept: a frequency without a point raises none.
+// Loss resistances are taken as given, a negative one too (the L page's
+// for a series element that changed kind), so that f0 agrees with the page.
 std::optional<SweepPoint> analyseAt(const Design& design, double f);
 
 enum class SweepScale { Linear, Logarithmic };

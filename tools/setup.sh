@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libssl-dev openssl python3
-  clang-format
+  clang-format ngspice
   desktop-file-utils appstream dpkg-dev librsvg2-bin man-db
 )
 missing=()

@@ -131,4 +131,22 @@ inline DrivenCircuit solveDriven(const std::vector<network::Part>& parts, Comple
   return {V[inP] - V[inN], V[p] - V[n]};
 }
 
+// What the circuit gives at f: the quantities defined from the source's
+// terminals and the load's voltage.
+inline network::SweepPoint circuitPoint(const network::Design& design, double f) {
+  const DrivenCircuit solved = solveDriven(design.parts, design.source, design.load, design.balanced, f);
+  const Complex Iin = (1.0 - solved.Vin) / design.source;
+  network::SweepPoint point;
+  point.f = f;
+  point.zin = solved.Vin / Iin;
+  point.gamma = (point.zin - std::conj(design.source)) / (point.zin + design.source);
+  const double g = std::abs(point.gamma);
+  point.swr = (1 + g) / (1 - g);
+  point.rlDb = -20 * std::log10(g);
+  const double available = 1.0 / (4 * design.source.real());
+  const double delivered = std::norm(solved.Vout / design.load) * design.load.real();
+  point.tlDb = 10 * std::log10(available / delivered);
+  return point;
+}
+
 }  // namespace korvan::test

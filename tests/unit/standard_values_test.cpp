@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -152,6 +153,7 @@ TEST(StandardValueSnapping, ValuesWithoutAStandardNeighbourKeepTheirIdealValue) 
                          -std::numeric_limits<double>::infinity(),
                          1e-310,
                          std::numeric_limits<double>::denorm_min()};
+  std::feclearexcept(FE_ALL_EXCEPT);
   for (const StandardSeries series : kAllSeries) {
     for (const double value : kept) {
       const network::StandardValue snapped = network::nearestStandardValue(value, series);
@@ -162,6 +164,7 @@ TEST(StandardValueSnapping, ValuesWithoutAStandardNeighbourKeepTheirIdealValue) 
     EXPECT_FALSE(nan.snapped);
     EXPECT_TRUE(std::isnan(nan.value));
   }
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
   const network::StandardValue none = network::nearestStandardValue(4.6e-9, StandardSeries::None);
   EXPECT_FALSE(none.snapped);
   EXPECT_EQ(none.value, 4.6e-9);

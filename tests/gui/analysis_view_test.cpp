@@ -100,9 +100,11 @@ TEST_F(AnalysisView, OpensFromThePageGrowsAndMovesItsMarker) {
   QWidget* window = topLevel("Analyse");
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->isVisible());
-  EXPECT_LT(window->minimumWidth(), window->width());  // not a fixed size
-  window->resize(window->width() + 200, window->height() + 100);
+  EXPECT_GT(window->maximumWidth(), window->width());  // not a fixed size
+  const QSize opened = window->size();
+  window->resize(opened + QSize(200, 100));
   QApplication::processEvents();
+  EXPECT_EQ(window->size(), opened + QSize(200, 100));
 
   auto* plot = window->findChild<QWidget*>("AN_Frequenzgang");
   auto* chart = window->findChild<QWidget*>("AN_Smith");

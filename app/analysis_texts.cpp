@@ -9,10 +9,6 @@ namespace {
 
 const QString kDash = QStringLiteral("\u2014");
 
-QString pageCaption(network::MatchingPage page) {
-  return network::pagePrefix(page) + QStringLiteral(" - Anpassnetzwerk");
-}
-
 QString decibels(double dB, const Display& display) {
   // A perfect match has no finite return loss.
   if (!std::isfinite(dB)) return kDash;
@@ -22,6 +18,10 @@ QString decibels(double dB, const Display& display) {
 QString frequency(double f, const Display& display) { return displayText(f, "Hz", display); }
 
 }  // namespace
+
+QString pageCaption(network::MatchingPage page) {
+  return network::pagePrefix(page) + QStringLiteral(" - Anpassnetzwerk");
+}
 
 QStringList quantityItems() {
   return {QStringLiteral("Rückflussdämpfung RL"), QStringLiteral("SWR"), QStringLiteral("Übertragungsverlust TL"),
@@ -78,6 +78,45 @@ QString bandText(double limit, const network::Band& band, const Display& display
   if (!band.matched) return text + kDash;
   const auto edge = [&](const std::optional<double>& f) { return f ? frequency(*f, display) : kDash; };
   return text + edge(band.lower) + QString::fromUtf8(" … ") + edge(band.upper);
+}
+
+QString elementList(const network::Design& ideal, const network::SnappedDesign* snapped, const QString& seriesName,
+                    const Display& display) {
+  const auto value = [&](const network::Part& part) {
+    return displayText(part.value, part.kind == network::PartKind::Inductor ? "H" : "F", display);
+  };
+  QStringList lines;
+  lines << (snapped ? "Bauteil\tberechnet\t" + seriesName + "\tAbweichung" : QStringLiteral("Bauteil\tberechnet"));
+  for (std::size_t i = 0; i < ideal.parts.size(); ++i) {
+    const network::Part& part = ideal.parts[i];
+    QString line = part.name + "\t" + value(part);
+    if (snapped && i < snapped->design.parts.size()) {
+      const network::Part& standard = snapped->design.parts[i];
+      if (i < snapped->kept.size() && snapped->kept[i])
+        line += "\t" + value(standard) + "\tbeibehalten";
+      else
+        line += "\t" + value(standard) + "\t" +
+                fixedNotation(network::deviationPercent(part.value, standard.value), 2, display.separator) + " %";
+    }
+    lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString snappedText(const QString& seriesName, double f0, const std::optional<network::SweepPoint>& atF0,
+                    const std::optional<network::SweepPoint>& best, const Display& display) {
+  QString text = seriesName + " " + designFrequencyText(f0, atF0, display);
+  if (best)
+    text += "\nbeste Anpassung bei " + frequency(best->f, display) + " (SWR " +
+            fixedNotation(best->swr, display.decimals, display.separator) + ")";
+  return text;
+}
+
+QString toleranceText(double percent, const network::ToleranceAnalysis& tolerance, const Display& display) {
+  const QString head = QString::fromUtf8("±") + fixedNotation(percent, 1, display.separator) + " % bei f0: ";
+  if (!tolerance.worstSwr || !tolerance.worstTlDb) return head + "eine Ecke ohne endliches Ergebnis";
+  return head + "SWR höchstens " + fixedNotation(*tolerance.worstSwr, display.decimals, display.separator) +
+         ", TL höchstens " + decibels(*tolerance.worstTlDb, display);
 }
 
 }  // namespace korvan::analysis

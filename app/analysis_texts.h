@@ -10,10 +10,14 @@
 #include "engtext.h"
 #include "network_chart.h"
 #include "network_designs.h"
+#include "network_tolerance.h"
+#include "standard_values.h"
 
 namespace korvan::analysis {
 
 QStringList quantityItems();
+// "L - Anpassnetzwerk"
+QString pageCaption(network::MatchingPage page);
 
 QString notWholeNumberMessage();
 QString crossedRangeMessage(const QString& startText, const QString& stopText);
@@ -28,5 +32,16 @@ QString readoutText(const network::SweepPoint& point, const Display& display);
 QString designFrequencyText(double f0, const std::optional<network::SweepPoint>& point, const Display& display);
 // "SWR ≤ 2: 8,123 MHz … 12,456 MHz", "—" for an edge the sweep does not reach.
 QString bandText(double limit, const network::Band& band, const Display& display);
+
+// The element list, tab-separated: a head line, then each part with its
+// ideal value and, with a series, its standard value and deviation (or
+// "beibehalten" where it keeps its ideal value).
+QString elementList(const network::Design& ideal, const network::SnappedDesign* snapped, const QString& seriesName,
+                    const Display& display);
+// The snapped network at f0 and the frequency of its best match.
+QString snappedText(const QString& seriesName, double f0, const std::optional<network::SweepPoint>& atF0,
+                    const std::optional<network::SweepPoint>& best, const Display& display);
+// The worst SWR and TL at f0 over the tolerance corners.
+QString toleranceText(double percent, const network::ToleranceAnalysis& tolerance, const Display& display);
 
 }  // namespace korvan::analysis

@@ -133,6 +133,7 @@ void AnalysisWindow::declareControls() {
                 .calculate = [this](double f) { markerEntered(f); }});
   for (const QString& label : {kMarkerReadout, kAtF0, kBand2, kBand15, kNote}) form_.add<Label>(label, QString());
   form_.add<Button>(kSave, "Speichern…").setHint("Den Durchlauf als CSV-Datei speichern");
+  declarePartControls();
   form_.add<Label>(kHelp, " Hilfe ").onClick = [this] { context_.ui().openHelp(kHelpContext); };
   form_.add<Button>(kClose, "Schließen").onClick = [this] { form_.hide(); };
   form_.onClose = [this] { form_.hide(); };
@@ -253,6 +254,8 @@ void AnalysisWindow::analyse() {
   const double previousMarker = marker_ >= 0 && marker_ < int(points_.size()) ? points_[marker_].f : -1.0;
   points_.clear();
   atF0_.reset();
+  frequencies_.clear();
+  analyseParts({});
   if (design_) {
     FloatFlagsKeeper keep;
     // A range the settings file left unreadable or crossed starts afresh.
@@ -265,8 +268,10 @@ void AnalysisWindow::analyse() {
     }
     const int count = int(std::clamp(fieldValue(kPoints).value_or(kDefaultPoints), 2.0, 10001.0));
     const auto scale = logarithmic() ? network::SweepScale::Logarithmic : network::SweepScale::Linear;
-    points_ = network::sweep(*design_, network::sweepFrequencies(*start, *stop, count, scale));
+    frequencies_ = network::sweepFrequencies(*start, *stop, count, scale);
+    points_ = network::sweep(*design_, frequencies_);
     atF0_ = network::analyseAt(*design_, design_->f0);
+    analyseParts(frequencies_);
     takeReferenceImpedance();
     marker_ = network::nearestPoint(points_, previousMarker >= 0.0 ? previousMarker : design_->f0);
     clearFloatFlags();
@@ -289,6 +294,7 @@ void AnalysisWindow::showResults() {
   QString note = note_;
   if (note.isEmpty() && design_ && points_.empty()) note = analysis::noPointsMessage();
   form_.label(kNote).setCaption(note);
+  showPartResults();
 }
 
 void AnalysisWindow::takeReferenceImpedance() {
@@ -340,26 +346,6 @@ QString AnalysisWindow::exportBaseName() const {
   return network::pagePrefix(*page_) + "-" + network::circuitName(circuit());
 }
 
-QString AnalysisWindow::clipboardText() const { return network::sweepClipboardText(points_, context_.separator()); }
-
-QStringList AnalysisWindow::exportFormats() { return {QStringLiteral("csv")}; }
-
-std::optional<QString> AnalysisWindow::exportTo(const QString& format, const QString& path) const {
-  const QString shownPath = QDir::toNativeSeparators(path);
-  // A link would carry the file somewhere the user did not choose.
-  if (QFileInfo(path).isSymLink())
-    return "Die Datei \"" + shownPath + "\" ist eine Verknüpfung und wird nicht überschrieben.";
-  if (!design_ || points_.empty())
-    return "Die Datei \"" + shownPath + "\" wurde nicht geschrieben: es gibt keinen Durchlauf.";
-  QByteArray content;
-  if (format == QLatin1String("csv")) content = network::sweepCsv(points_);
-  return replaceFile(path, content);
-}
-
-void AnalysisWindow::saveCsvReporting(const QString& path) const {
-  if (const std::optional<QString> failure = exportTo(QStringLiteral("csv"), path)) context_.ui().errorBox(*failure);
-}
-
 int AnalysisWindow::addObserver(std::function<void()> observer) {
   observers_.emplace_back(nextObserver_, std::move(observer));
   return nextObserver_++;
@@ -389,10 +375,15 @@ SettingSection AnalysisWindow::settingsSection() {
                              .control = kReference,
                              .fallback = "50,000 " + kOhm,
                              .then = [this](const QString&) { takeReferenceImpedance(); }};
+  const SettingRow tolerance{.key = "Toleranz",
+                             .type = IniValue::Text,
+                             .control = "AN_E_Toleranz",
+                             .fallback = "5",
+                             .then = [this](const QString&) { takeTolerance(); }};
   return {"Analyse",
           {itemRow("Netz", kCircuit, 0, 0), textRow("Start", kStart, "5,000 MHz"), textRow("Stop", kStop, "20,000 MHz"),
            rangeF0, textRow("Punkte", kPoints, QString::number(kDefaultPoints)), itemRow("Skala", kScale, 0, 0),
-           reference, itemRow("Groesse", kQuantity, 0, 0)}};
+           reference, itemRow("Groesse", kQuantity, 0, 0), itemRow("Reihe", "AN_RG_Reihe", 0, 0), tolerance}};
 }
 
 }  // namespace korvan

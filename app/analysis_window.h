@@ -16,7 +16,9 @@
 #include "network_chart.h"
 #include "network_designs.h"
 #include "network_sweep.h"
+#include "network_tolerance.h"
 #include "settings_rows.h"
+#include "standard_values.h"
 
 namespace korvan {
 
@@ -25,6 +27,9 @@ struct ChartSegment {
   QString name;
   std::vector<network::Complex> gamma;
 };
+
+// The element list's columns: a tab stop every this many dialog units.
+inline constexpr int kListingTabStopUnits = 60;
 
 class AnalysisWindow {
  public:
@@ -58,18 +63,37 @@ class AnalysisWindow {
   // The marker sits on a point of the sweep; -1 without points.
   int markerIndex() const { return marker_; }
   void setMarkerIndex(int index);
+  // The standard series chosen (AN_RG_Reihe) and the network snapped to
+  // it, with its sweep over the same frequencies; none without a series.
+  network::StandardSeries series() const;
+  const std::optional<network::SnappedDesign>& snapped() const { return snapped_; }
+  const std::vector<network::SweepPoint>& snappedPoints() const { return snappedPoints_; }
+  // The network one builds: the snapped one when a series is chosen. Its
+  // corners within the tolerance (AN_E_Toleranz) give the band.
+  const std::optional<network::Design>& builtDesign() const { return snapped_ ? snappedDesign_ : design_; }
+  const network::ToleranceAnalysis& tolerance() const { return tolerance_; }
+  double tolerancePercent() const { return tolerancePercent_; }
+  // "E12", "±5 %": as the legends name them.
+  QString seriesName() const;
+  QString toleranceName() const;
+  // The snapped network's sweep on the chart.
+  std::vector<network::Complex> snappedLocus() const;
+  // The element list: each part with its ideal value, and the snapped one
+  // with its deviation, tab-separated (what Ctrl+C copies of it).
+  QString elementListText() const;
+
   // "L-Hochpass": the page and circuit, as an export's file name starts.
   QString exportBaseName() const;
 
   // The sweep as tab-separated text for the clipboard.
   QString clipboardText() const;
-  // The formats an export writes ("csv").
+  // The formats an export writes ("csv", "s2p", "cir").
   static QStringList exportFormats();
   // Writes the analysed network in that format; the German reason naming
   // the file when it could not (the previous file is then unchanged).
   std::optional<QString> exportTo(const QString& format, const QString& path) const;
   // The same, the reason shown in an error box.
-  void saveCsvReporting(const QString& path) const;
+  void exportReporting(const QString& format, const QString& path) const;
 
   // Told after every change of what the window shows.
   int addObserver(std::function<void()> observer);
@@ -77,6 +101,8 @@ class AnalysisWindow {
 
  private:
   void declareControls();
+  void declarePartControls();
+  void takeTolerance();
   void afterHandler(bool failed);
   void takeDesign();
   void resetRange(double f0);
@@ -89,6 +115,10 @@ class AnalysisWindow {
   void scaleClicked();
   void circuitClicked();
   void takeReferenceImpedance();
+  // Snapping, the snapped sweep and the tolerance corners of the design.
+  void analyseParts(const std::vector<double>& frequencies);
+  void showPartResults();
+  std::optional<QByteArray> exportContent(const QString& format) const;
   void markerEntered(double f);
   void putFrequency(const QString& edit, double f);
   // The field's value, or nothing for a text that holds none.
@@ -111,6 +141,13 @@ class AnalysisWindow {
   std::vector<network::SweepPoint> points_;
   std::optional<network::SweepPoint> atF0_;
   int marker_ = -1;
+  std::vector<double> frequencies_;
+  std::optional<network::SnappedDesign> snapped_;
+  std::optional<network::Design> snappedDesign_;
+  std::vector<network::SweepPoint> snappedPoints_;
+  std::optional<network::SweepPoint> snappedAtF0_;
+  double tolerancePercent_ = 5.0;
+  network::ToleranceAnalysis tolerance_;
   std::vector<std::pair<int, std::function<void()>>> observers_;
   int nextObserver_ = 1;
 };

@@ -57,6 +57,20 @@ double plottedValue(const SweepPoint& point, PlotQuantity quantity) {
   return std::abs(point.zin);
 }
 
+Spread bandSpread(const ToleranceBand& band, PlotQuantity quantity) {
+  switch (quantity) {
+    case PlotQuantity::ReturnLoss:
+      return band.rlDb;
+    case PlotQuantity::Swr:
+      return band.swr;
+    case PlotQuantity::TransmissionLoss:
+      return band.tlDb;
+    case PlotQuantity::InputImpedance:
+      break;
+  }
+  return band.zinAbs;
+}
+
 double phaseDegrees(const SweepPoint& point) { return std::arg(point.zin) * 180.0 / std::numbers::pi; }
 
 Complex chartPoint(Complex z) { return (z - 1.0) / (z + 1.0); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "network_sweep.h"
+#include "network_tolerance.h"
 
 namespace korvan::network {
 
@@ -31,6 +32,8 @@ enum class PlotQuantity { ReturnLoss = 0, Swr = 1, TransmissionLoss = 2, InputIm
 // Zin in degrees that goes with |Zin|.
 double plottedValue(const SweepPoint& point, PlotQuantity quantity);
 double phaseDegrees(const SweepPoint& point);
+// The spread of the quantity over the tolerance corners at one frequency.
+Spread bandSpread(const ToleranceBand& band, PlotQuantity quantity);
 
 // A normalised impedance as a point of the chart: Γ = (z − 1)/(z + 1).
 Complex chartPoint(Complex z);

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,12 +75,32 @@ QWidget* resultsBox(Binder& b) {
   return box;
 }
 
-void saveWithDialog(QWidget* parent, AnalysisWindow& analysis) {
+// A file dialog for one format, named after the page and circuit.
+void exportWithDialog(QWidget* parent, AnalysisWindow& analysis, const QString& format, const QString& filter) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Durchlauf speichern"),
-                                                    QDir(folder).filePath(analysis.exportBaseName() + ".csv"),
-                                                    QStringLiteral("CSV-Dateien (*.csv)"));
-  if (!path.isEmpty()) analysis.saveCsvReporting(path);
+  const QString path =
+      QFileDialog::getSaveFileName(parent, QStringLiteral("Netzwerk speichern"),
+                                   QDir(folder).filePath(analysis.exportBaseName() + "." + format), filter);
+  if (!path.isEmpty()) analysis.exportReporting(format, path);
+}
+
+QWidget* partsBox(Binder& b) {
+  auto* box = new QGroupBox(QStringLiteral(" Bauteile "));
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(b.radioGroup(QStringLiteral("AN_RG_Reihe"), 3));
+  auto* line = new QHBoxLayout;
+  QLabel* label = Binder::text(QStringLiteral("Toleranz ±"));
+  FieldEdit* field = b.edit(QStringLiteral("AN_E_Toleranz"), 100);
+  label->setBuddy(field);
+  line->addWidget(label);
+  line->addWidget(field, 1);
+  layout->addLayout(line);
+  QPlainTextEdit* list = b.memo(QStringLiteral("AN_M_Bauteile"));
+  list->setFixedHeight(QFontMetrics(list->font()).lineSpacing() * 5 + 12);
+  layout->addWidget(list);
+  layout->addWidget(readout(b, QStringLiteral("AN_L_Normwerte")));
+  layout->addWidget(readout(b, QStringLiteral("AN_L_Toleranz")));
+  return box;
 }
 
 }  // namespace
@@ -103,6 +124,7 @@ void buildAnalysisView(QWidget* container, Program& program) {
   side->addWidget(b.radioGroup(QStringLiteral("AN_RG_Groesse"), 1));
   side->addWidget(markerBox(b));
   side->addWidget(resultsBox(b));
+  side->addWidget(partsBox(b));
   QLabel* note = readout(b, QStringLiteral("AN_L_Hinweis"));
   note->setForegroundRole(QPalette::Link);
   side->addWidget(note);
@@ -144,19 +166,43 @@ void buildAnalysisView(QWidget* container, Program& program) {
   footer->addWidget(help);
   footer->addStretch(1);
   QPushButton* save = b.button(QStringLiteral("AN_B_Speichern"));
-  QObject::connect(save, &QPushButton::clicked, container,
-                   [container, &analysis] { saveWithDialog(container->window(), analysis); });
+  QObject::connect(save, &QPushButton::clicked, container, [container, &analysis] {
+    exportWithDialog(container->window(), analysis, QStringLiteral("csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+  });
   footer->addWidget(save);
+  QPushButton* touchstone = b.button(QStringLiteral("AN_B_Touchstone"));
+  QObject::connect(touchstone, &QPushButton::clicked, container, [container, &analysis] {
+    exportWithDialog(container->window(), analysis, QStringLiteral("s2p"),
+                     QStringLiteral("Touchstone-Dateien (*.s2p)"));
+  });
+  footer->addWidget(touchstone);
+  QPushButton* spice = b.button(QStringLiteral("AN_B_Spice"));
+  QObject::connect(spice, &QPushButton::clicked, container, [container, &analysis] {
+    exportWithDialog(container->window(), analysis, QStringLiteral("cir"), QStringLiteral("SPICE-Netzlisten (*.cir)"));
+  });
+  footer->addWidget(spice);
   QPushButton* close = b.button(QStringLiteral("AN_B_Schliessen"));
   close->setMinimumWidth(100);
   footer->addWidget(close);
   layout->addLayout(footer);
 
-  // Ctrl+C where no field takes it copies the sweep as a table.
+  // Ctrl+C where no field takes it copies the sweep as a table; in the
+  // element list without a selection, the whole list.
+  QPlainTextEdit* elements = container->findChild<QPlainTextEdit*>(QStringLiteral("AN_M_Bauteile"));
   auto* copy = new QShortcut(QKeySequence::Copy, container);
   copy->setContext(Qt::WindowShortcut);
   QObject::connect(copy, &QShortcut::activated, container,
                    [&analysis] { QApplication::clipboard()->setText(analysis.clipboardText()); });
+  if (elements) {
+    auto* copyList = new QShortcut(QKeySequence::Copy, elements);
+    copyList->setContext(Qt::WidgetShortcut);
+    QObject::connect(copyList, &QShortcut::activated, elements, [elements, &analysis] {
+      if (elements->textCursor().hasSelection())
+        elements->copy();
+      else
+        QApplication::clipboard()->setText(analysis.elementListText());
+    });
+  }
 }
 
 }  // namespace korvan::gui

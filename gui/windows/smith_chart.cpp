@@ -131,7 +131,7 @@ QPointF chartPixel(const QRectF& square, Gamma gamma) {
 
 SmithChartColours smithChartColours(const QPalette& palette) {
   const ChartPalette chart = chartPalette(palette);
-  return {chart.background, chart.grid, chart.text, chart.second, chart.first, chart.marker};
+  return {chart.background, chart.grid, chart.text, chart.second, chart.first, chart.marker, chart.third};
 }
 
 namespace {
@@ -166,6 +166,21 @@ void paintSmithChartData(QPainter& painter, const QRectF& area, const QPalette& 
     painter.setPen(QPen(colours.locus, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(pixelCurve(square, data.locus));
+  }
+  if (data.snappedLocus.size() > 1) {
+    painter.setPen(QPen(colours.snapped, 1.6, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(pixelCurve(square, data.snappedLocus));
+    // The legend in the top left corner.
+    const QFontMetricsF metrics(painter.font());
+    const double y = area.top() + metrics.height();
+    painter.setPen(QPen(colours.locus, 2.0));
+    painter.drawLine(QPointF(area.left() + 6, y), QPointF(area.left() + 24, y));
+    painter.setPen(QPen(colours.snapped, 2.0, Qt::DashLine));
+    painter.drawLine(QPointF(area.left() + 6, y + metrics.height()), QPointF(area.left() + 24, y + metrics.height()));
+    painter.setPen(colours.text);
+    painter.drawText(QPointF(area.left() + 28, y + metrics.ascent() / 2 - 1), QStringLiteral("berechnet"));
+    painter.drawText(QPointF(area.left() + 28, y + metrics.height() + metrics.ascent() / 2 - 1), data.snappedName);
   }
   paintPath(painter, square, colours, data.path);
   if (data.designFrequency) {
@@ -205,6 +220,8 @@ void SmithChart::paintEvent(QPaintEvent*) {
   SmithChartData data;
   for (ChartSegment& segment : analysis_.designPath()) data.path.push_back({segment.name, std::move(segment.gamma)});
   data.locus = analysis_.locus();
+  data.snappedLocus = analysis_.snappedLocus();
+  data.snappedName = analysis_.seriesName();
   data.separator = analysis_.separator();
   if (const auto& f0 = analysis_.atDesignFrequency()) data.designFrequency = analysis_.chartPointOf(*f0);
   const auto& points = analysis_.points();

@@ -30,8 +30,10 @@ struct SmithChartData {
     QString name;
     std::vector<Gamma> points;
   };
-  std::vector<Segment> path;  // from the load to the input
-  std::vector<Gamma> locus;   // in frequency order
+  std::vector<Segment> path;        // from the load to the input
+  std::vector<Gamma> locus;         // in frequency order
+  std::vector<Gamma> snappedLocus;  // the snapped network's, if any
+  QString snappedName;
   std::optional<Gamma> designFrequency;
   std::optional<Gamma> marker;
   QChar separator = QLatin1Char(',');
@@ -45,7 +47,7 @@ QPointF chartPixel(const QRectF& square, Gamma gamma);
 
 // The colours the chart draws with, from the palette it is shown in.
 struct SmithChartColours {
-  QColor background, grid, text, path, locus, marker;
+  QColor background, grid, text, path, locus, marker, snapped;
 };
 SmithChartColours smithChartColours(const QPalette& palette);
 

@@ -127,6 +127,42 @@ void drawAxes(QPainter& painter, const Axes& axes, const SweepPlotData& data, co
   }
 }
 
+// Which curve is which, once there is more than one.
+void drawLegend(QPainter& painter, const QRectF& plot, const SweepPlotData& data, const ChartPalette& colours) {
+  if (data.snappedF.empty() && data.bandF.empty()) return;
+  struct Entry {
+    QString name;
+    QColor colour;
+    Qt::PenStyle style;
+    bool area;
+  };
+  std::vector<Entry> entries{{QStringLiteral("berechnet"), colours.first, Qt::SolidLine, false}};
+  if (!data.snappedF.empty()) entries.push_back({data.snappedName, colours.third, Qt::DashLine, false});
+  if (!data.bandF.empty()) entries.push_back({data.bandName, colours.band, Qt::SolidLine, true});
+  const QFontMetricsF metrics(painter.font());
+  double width = 0;
+  for (const Entry& entry : entries) width = std::max(width, metrics.horizontalAdvance(entry.name));
+  const double line = metrics.height();
+  const QRectF box(plot.right() - width - 40, plot.top() + 6, width + 34, line * entries.size() + 8);
+  painter.setPen(QPen(colours.grid, 1.0));
+  painter.setBrush(colours.background);
+  painter.drawRect(box);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const double y = box.top() + 4 + line * (double(i) + 0.5);
+    const Entry& entry = entries[i];
+    if (entry.area) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(entry.colour);
+      painter.drawRect(QRectF(box.left() + 6, y - line / 3, 18, line * 2 / 3));
+    } else {
+      painter.setPen(QPen(entry.colour, 2.0, entry.style));
+      painter.drawLine(QPointF(box.left() + 6, y), QPointF(box.left() + 24, y));
+    }
+    painter.setPen(colours.text);
+    painter.drawText(QPointF(box.left() + 28, y + metrics.ascent() / 2 - 1), entry.name);
+  }
+}
+
 }  // namespace
 
 QRectF plotRect(const QRectF& area, const QFont& font, bool phaseAxis) {
@@ -174,9 +210,24 @@ void paintSweepPlot(QPainter& painter, const QRectF& area, const QPalette& palet
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     painter.drawText(QPointF(x + 3, plot.top() + QFontMetricsF(painter.font()).ascent() + 2), QStringLiteral("f0"));
   }
+  if (!data.bandF.empty()) {
+    // The band as one shape: along its upper edge, back along its lower.
+    QPolygonF band = decimated(axes, data.bandF, data.bandHigh, &Axes::y);
+    QPolygonF lower = decimated(axes, data.bandF, data.bandLow, &Axes::y);
+    std::reverse(lower.begin(), lower.end());
+    band << lower;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.band);
+    painter.drawPolygon(band);
+    painter.setBrush(Qt::NoBrush);
+  }
   if (!data.phase.empty()) {
     painter.setPen(QPen(colours.second, 1.2));
     painter.drawPolyline(decimated(axes, data.f, data.phase, &Axes::phaseY));
+  }
+  if (!data.snappedF.empty()) {
+    painter.setPen(QPen(colours.third, 1.6, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(decimated(axes, data.snappedF, data.snappedValue, &Axes::y));
   }
   painter.setPen(QPen(colours.first, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(decimated(axes, data.f, data.value, &Axes::y));
@@ -191,6 +242,7 @@ void paintSweepPlot(QPainter& painter, const QRectF& area, const QPalette& palet
     }
   }
   painter.restore();
+  drawLegend(painter, plot, data, colours);
   painter.restore();
 }
 
@@ -221,6 +273,22 @@ SweepPlotData sweepPlotData(const AnalysisWindow& analysis) {
       data.valueTitle = QStringLiteral("|Zin|");
       data.valueUnit = kOhm;
       break;
+  }
+  if (analysis.snapped()) {
+    for (const network::SweepPoint& point : analysis.snappedPoints()) {
+      data.snappedF.push_back(point.f);
+      data.snappedValue.push_back(network::plottedValue(point, quantity));
+    }
+    data.snappedName = analysis.seriesName();
+  }
+  if (analysis.tolerancePercent() > 0.0) {
+    for (const network::ToleranceBand& band : analysis.tolerance().band) {
+      const network::Spread spread = network::bandSpread(band, quantity);
+      data.bandF.push_back(band.f);
+      data.bandLow.push_back(spread.min);
+      data.bandHigh.push_back(spread.max);
+    }
+    data.bandName = analysis.toleranceName();
   }
   data.logarithmic = analysis.logarithmic();
   data.f0 = analysis.design() ? analysis.design()->f0 : 0.0;

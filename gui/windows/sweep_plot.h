@@ -25,6 +25,15 @@ struct SweepPlotData {
   std::vector<double> f;
   std::vector<double> value;
   std::vector<double> phase;  // degrees; empty: no phase axis
+  // The snapped network's curve, in the third colour; empty: none.
+  std::vector<double> snappedF;
+  std::vector<double> snappedValue;
+  QString snappedName;  // "E12"
+  // The tolerance band behind the curves; empty: none.
+  std::vector<double> bandF;
+  std::vector<double> bandLow;
+  std::vector<double> bandHigh;
+  QString bandName;  // "±5 %"
   // The value axis starts here and is cut off at most at `cap`.
   double floor = 0.0;
   double cap = 0.0;

@@ -29,7 +29,7 @@ struct ChartSegment {
 };
 
 // The element list's columns: a tab stop every this many dialog units.
-inline constexpr int kListingTabStopUnits = 60;
+inline constexpr int kListingTabStopUnits = 40;
 
 class AnalysisWindow {
  public:

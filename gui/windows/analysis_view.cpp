@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -103,6 +104,34 @@ QWidget* partsBox(Binder& b) {
   return box;
 }
 
+// Ctrl+C in the element list: the selection, or without one the whole list.
+class CopyWholeList : public QObject {
+ public:
+  CopyWholeList(QPlainTextEdit* list, const AnalysisWindow& analysis)
+      : QObject(list), list_(list), analysis_(analysis) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+      return QObject::eventFilter(watched, event);
+    // The key stays with the list rather than the window's copy of the sweep.
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (list_->textCursor().hasSelection())
+      list_->copy();
+    else
+      QApplication::clipboard()->setText(analysis_.elementListText());
+    return true;
+  }
+
+ private:
+  QPlainTextEdit* list_;
+  const AnalysisWindow& analysis_;
+};
+
 }  // namespace
 
 void buildAnalysisView(QWidget* container, Program& program) {
@@ -193,16 +222,7 @@ void buildAnalysisView(QWidget* container, Program& program) {
   copy->setContext(Qt::WindowShortcut);
   QObject::connect(copy, &QShortcut::activated, container,
                    [&analysis] { QApplication::clipboard()->setText(analysis.clipboardText()); });
-  if (elements) {
-    auto* copyList = new QShortcut(QKeySequence::Copy, elements);
-    copyList->setContext(Qt::WidgetShortcut);
-    QObject::connect(copyList, &QShortcut::activated, elements, [elements, &analysis] {
-      if (elements->textCursor().hasSelection())
-        elements->copy();
-      else
-        QApplication::clipboard()->setText(analysis.elementListText());
-    });
-  }
+  if (elements) elements->installEventFilter(new CopyWholeList(elements, analysis));
 }
 
 }  // namespace korvan::gui

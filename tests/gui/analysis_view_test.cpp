@@ -5,8 +5,10 @@
 // marker follows the arrow keys and the mouse.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -121,6 +123,25 @@ TEST_F(AnalysisView, OpensFromThePageGrowsAndMovesItsMarker) {
   screenshot(window, "analysis_pi");
 }
 
+TEST_F(AnalysisView, CopiesTheSweepAndTheElementList) {
+  main().button("Pi_B_Analyse").click();
+  QWidget* window = topLevel("Analyse");
+  ASSERT_NE(window, nullptr);
+  // Shortcuts reach only the active window.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* plot = window->findChild<QWidget*>("AN_Frequenzgang");
+  plot->setFocus();
+  QTest::keyClick(plot, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), program().analysis().clipboardText());
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QLatin1Char('\t')));
+  auto* list = window->findChild<QPlainTextEdit*>("AN_M_Bauteile");
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), program().analysis().elementListText());
+}
+
 TEST_F(AnalysisView, ReadsInLightAndDark) {
   for (const bool dark : {false, true}) {
     std::unique_ptr<DarkPalette> theme = dark ? std::make_unique<DarkPalette>() : nullptr;
@@ -129,6 +150,7 @@ TEST_F(AnalysisView, ReadsInLightAndDark) {
       EXPECT_GE(contrastRatio(ink, colours.background), 3.0) << ink.name().toStdString() << " dark " << dark;
     EXPECT_EQ(colours.background, QApplication::palette().color(QPalette::Base));
     main().button("Pi_B_Analyse").click();
+    form("Analyse").radioGroup("AN_RG_Reihe").select(2);
     QWidget* window = topLevel("Analyse");
     ASSERT_NE(window, nullptr);
     window->resize(1200, 760);

@@ -188,5 +188,35 @@ TEST_F(AnalysisFollowsPage, ExportRefusesALinkAndLeavesTheOldFileWhenItFails) {
   EXPECT_TRUE(missing->contains("nicht.csv")) << missing->toStdString();
 }
 
+TEST_F(AnalysisFollowsPage, ExportsDescribeTheSnappedNetworkWhenASeriesIsChosen) {
+  enter("L_E_F", "10M");
+  main().button("L_B_Analyse").click();
+  Form& window = form("Analyse");
+  AnalysisWindow& analysis = program().analysis();
+  const auto read = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  const QString folder = settingsFolder();
+  ASSERT_EQ(analysis.exportTo("cir", folder + "/ideal.cir"), std::nullopt);
+  window.radioGroup("AN_RG_Reihe").select(2);  // E12: 2,581 µH -> 2,7 µH, 109,827 pF -> 120 pF
+  ASSERT_EQ(analysis.exportTo("cir", folder + "/e12.cir"), std::nullopt);
+  ASSERT_EQ(analysis.exportTo("s2p", folder + "/e12.s2p"), std::nullopt);
+  EXPECT_FALSE(read(folder + "/ideal.cir").contains("2.7e-06"));
+  EXPECT_TRUE(read(folder + "/e12.cir").contains("L1 in m1 2.7e-06"));
+  EXPECT_TRUE(read(folder + "/e12.cir").contains("C1 in out 1.2e-10"));
+  EXPECT_TRUE(read(folder + "/e12.s2p").contains("# Hz S RI R 50"));
+  EXPECT_EQ(read(folder + "/e12.s2p").count(QLatin1Char('\n')) - read(folder + "/e12.s2p").count(QLatin1Char('!')) - 1,
+            401);
+  // The tolerance changes the band, never the file.
+  enter(window.edit("AN_E_Toleranz"), "20");
+  ASSERT_EQ(analysis.exportTo("cir", folder + "/e12_tol.cir"), std::nullopt);
+  const auto withoutDate = [&](const QString& path) { return read(path).section("Created", 0, 0); };
+  EXPECT_EQ(withoutDate(folder + "/e12_tol.cir"), withoutDate(folder + "/e12.cir"));
+  // The element list names both values and the deviation.
+  EXPECT_TRUE(analysis.elementListText().contains("L1\t2,581 µH\t2,700 µH\t4,61 %"))
+      << analysis.elementListText().toStdString();
+}
+
 }  // namespace
 }  // namespace korvan::testing

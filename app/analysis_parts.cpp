@@ -32,6 +32,20 @@ const QString kSpice = QStringLiteral("AN_B_Spice");
 const QStringList kSeriesItems = {"keine", "E6", "E12", "E24", "E48", "E96"};
 constexpr double kStartTolerance = 5.0;
 
+// The band is drawn a pixel column wide: beyond this many frequencies its
+// corners are swept at every k-th one only (both ends kept), which keeps a
+// sweep of 10 001 points interactive. The worst case at f0 is its own.
+constexpr std::size_t kMostBandFrequencies = 1001;
+
+std::vector<double> bandFrequencies(const std::vector<double>& frequencies) {
+  if (frequencies.size() <= kMostBandFrequencies) return frequencies;
+  const std::size_t step = (frequencies.size() + kMostBandFrequencies - 2) / (kMostBandFrequencies - 1);
+  std::vector<double> thinned;
+  for (std::size_t i = 0; i < frequencies.size(); i += step) thinned.push_back(frequencies[i]);
+  if (thinned.back() != frequencies.back()) thinned.push_back(frequencies.back());
+  return thinned;
+}
+
 }  // namespace
 
 void AnalysisWindow::declarePartControls() {
@@ -95,7 +109,7 @@ void AnalysisWindow::analyseParts(const std::vector<double>& frequencies) {
     snappedPoints_ = network::sweep(*snappedDesign_, frequencies);
     snappedAtF0_ = network::analyseAt(*snappedDesign_, design_->f0);
   }
-  tolerance_ = network::analyseTolerance(*builtDesign(), tolerancePercent_, frequencies);
+  tolerance_ = network::analyseTolerance(*builtDesign(), tolerancePercent_, bandFrequencies(frequencies));
   clearFloatFlags();
 }
 

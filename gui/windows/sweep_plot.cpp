@@ -216,10 +216,13 @@ void paintSweepPlot(QPainter& painter, const QRectF& area, const QPalette& palet
     QPolygonF lower = decimated(axes, data.bandF, data.bandLow, &Axes::y);
     std::reverse(lower.begin(), lower.end());
     band << lower;
+    // A soft area needs no smoothed edge, and is much quicker without.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.band);
     painter.drawPolygon(band);
     painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
   }
   if (!data.phase.empty()) {
     painter.setPen(QPen(colours.second, 1.2));

@@ -95,6 +95,7 @@ TEST_F(AnalysisFollowsPage, NewCalculationIsAnalysedAndTypingIsNot) {
   type("L_E_Z2", "75");  // no Enter yet: the page has not calculated
   form("Analyse").radioGroup("AN_RG_Groesse").select(1);
   EXPECT_EQ(analysis.design()->parts[0].value, before);
+  EXPECT_EQ(analysis.design()->load, network::Complex(50.0, 0.0));
   edit("L_E_Z2").pressEnter();
   EXPECT_NE(analysis.design()->parts[0].value, before);
   EXPECT_EQ(analysis.design()->load, network::Complex(75.0, 0.0));

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "analysis_window.h"
 #include "fpflags.h"
 #include "info.h"
 #include "options.h"
@@ -41,6 +42,9 @@ Program::Program(UiServices& ui, ProgramSetup setup) : context_(ui, setup.separa
   info_ = std::make_unique<Info>(context_, form("Form2"), *main_, form("Form9"));
   update_ = std::make_unique<Update>(context_, form("Form9"), setup_.programFolder, setup_.update);
   createPages();
+  // After the pages: it follows the fields they declare.
+  analysis_ = std::make_unique<AnalysisWindow>(context_, *main_);
+  formOrder_.push_back(&analysis_->form());
 }
 
 Program::~Program() = default;
@@ -116,6 +120,7 @@ SettingsLayout Program::settingsLayout() {
   SettingsLayout layout;
   for (const auto& page : pages_)
     for (SettingSection& section : page->settingsSections()) layout.pages.push_back(std::move(section));
+  layout.pages.push_back(analysis_->settingsSection());
   layout.mainWindow = {"Register", {itemRow("Karte", "PageControl1", 2, 2)}};
   layout.options = options_->settingsSection();
   layout.separator = separatorSection(context_.separator());
@@ -136,6 +141,7 @@ void Program::IniFileschreiben() {
 
 void Program::PageControl1Change() {
   for (const auto& window : viWindows_) window->form().hide();
+  analysis_->form().hide();
 }
 
 ViWindow& Program::viWindow(const QString& name) const {
@@ -151,7 +157,8 @@ int Program::helpContextOfTab(int tabIndex) {
 }
 
 void Program::createPages() {
-  const PageSite site{context_, *main_, [this](const QString& name) -> ViWindow& { return viWindow(name); }};
+  const PageSite site{context_, *main_, [this](const QString& name) -> ViWindow& { return viWindow(name); },
+                      [this](network::MatchingPage page) { analysis_->showFor(page); }};
   RegisteredPages::forEach([&]<typename P>() { pages_.push_back(std::make_unique<P>(site)); });
 }
 

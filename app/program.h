@@ -18,6 +18,7 @@
 
 namespace korvan {
 
+class AnalysisWindow;
 class Info;
 class Options;
 class Page;
@@ -43,12 +44,14 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   Context& context() { return context_; }
-  // Form1 ... Form9 in the order they were created.
+  // Form1 ... Form9 in the order they were created, then the analysis window.
   const std::vector<Form*>& forms() const { return formOrder_; }
   Form& mainWindow() const { return *main_; }
   Form& form(const QString& name) const;
   // The voltage-and-current windows Form4 ... Form8.
   ViWindow& viWindow(const QString& name) const;
+  // The analysis window of the L, Pi and T networks.
+  AnalysisWindow& analysis() const { return *analysis_; }
 
   // The main window's first showing (FormShow runs).
   void start();
@@ -102,6 +105,7 @@ class Program {
   std::unique_ptr<Options> options_;
   std::unique_ptr<Info> info_;
   std::unique_ptr<Update> update_;
+  std::unique_ptr<AnalysisWindow> analysis_;
   std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
   // What the start has to tell about the settings file.

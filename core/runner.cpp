@@ -20,9 +20,11 @@ void HandlerRunner::run(const std::function<void()>& handler) {
     ~Depth() { --d; }
   } depth(depth_);
   clearFloatFlags();
+  bool failed = true;
   try {
     handler();
     throwIfFloatFlagsRaised();
+    failed = false;
   } catch (const CalcError& error) {
     clearFloatFlags();
     ui_.errorReport(error.message());
@@ -31,6 +33,8 @@ void HandlerRunner::run(const std::function<void()>& handler) {
     clearFloatFlags();
     ui_.errorReport(QString::fromLocal8Bit(error.what()));
   }
+  // Still counted as inside: what the observers change is no typing.
+  for (const auto& observer : afterHandler_) observer(failed);
 }
 
 }  // namespace korvan

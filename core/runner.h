@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace korvan {
 
@@ -16,10 +17,16 @@ class HandlerRunner {
   explicit HandlerRunner(UiServices& ui) : ui_(ui) {}
   void run(const std::function<void()>& handler);
   UiServices& ui() const { return ui_; }
+  // Inside a handler: what changes now is the program's doing, not typing.
+  bool running() const { return depth_ > 0; }
+  // Told after every outermost handler whether it ended with an error, so
+  // that a window following a page sees a calculation's outcome as a whole.
+  void addAfterHandler(std::function<void(bool failed)> observer) { afterHandler_.push_back(std::move(observer)); }
 
  private:
   UiServices& ui_;
   int depth_ = 0;
+  std::vector<std::function<void(bool)>> afterHandler_;
 };
 
 }  // namespace korvan

@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include <QCloseEvent>
+#include <QVBoxLayout>
 
 #include "backing_store.h"
 #include "model.h"
@@ -78,8 +79,9 @@ void FormWindow::reportGeometry() {
   updating_ = false;
 }
 
-WindowHost::WindowHost(Form& model, std::function<void(QWidget*)> build, std::function<QWidget*()> anchor)
-    : model_(model), build_(std::move(build)), anchor_(anchor) {
+WindowHost::WindowHost(Form& model, std::function<void(QWidget*)> build, std::function<QWidget*()> anchor,
+                       bool resizable)
+    : model_(model), build_(std::move(build)), anchor_(anchor), resizable_(resizable) {
   observer_ = model_.addObserver([this] { refresh(); });
 }
 
@@ -94,10 +96,19 @@ void WindowHost::refresh() {
     window_ = new FormWindow(model_);
     auto* content = new QWidget;
     if (build_) build_(content);
-    window_->setFixedSize(embedScrolling(window_, content));
-    // A window of fixed size offers no maximise button.
-    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
+    if (resizable_) {
+      // Its view arranges itself in any size; what must scroll, scrolls inside.
+      auto* layout = new QVBoxLayout(window_);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(content);
+      window_->resize(content->sizeHint());
+    } else {
+      const QSize size = embedScrolling(window_, content);
+      window_->setFixedSize(size);
+      // A window of fixed size offers no maximise button.
+      window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
+    }
     assignMnemonics(window_);
     closeOnEscape(window_);
     // A window the model does not place opens beside the main window.

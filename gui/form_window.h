@@ -35,8 +35,10 @@ class FormWindow : public QWidget {
 class WindowHost {
  public:
   // `anchor`: the window beside which a window without a place opens,
-  // asked when the window is first shown.
-  WindowHost(Form& model, std::function<void(QWidget*)> build, std::function<QWidget*()> anchor = {});
+  // asked when the window is first shown. A resizable window opens at the
+  // size its view asks for; the others keep that size.
+  WindowHost(Form& model, std::function<void(QWidget*)> build, std::function<QWidget*()> anchor = {},
+             bool resizable = false);
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -47,6 +49,7 @@ class WindowHost {
   Form& model_;
   std::function<void(QWidget*)> build_;
   std::function<QWidget*()> anchor_;
+  bool resizable_;
   FormWindow* window_ = nullptr;
   int observer_ = 0;
 };

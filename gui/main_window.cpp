@@ -158,7 +158,8 @@ MainWindow::MainWindow(Program& program, std::function<void()> beforeFirstMeasur
         [this, info]() -> QWidget* {
           if (info && info->window() && info->window()->isVisible()) return info->window();
           return this;
-        }));
+        },
+        isResizableWindow(form->name())));
     if (form->name() == QLatin1String("Form2")) infoHost = hosts_.back().get();
   }
 

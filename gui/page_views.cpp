@@ -11,6 +11,7 @@ void buildInfoView(QWidget* container, Program& program);
 void buildOptionsView(QWidget* container, Program& program);
 void buildViWindowView(QWidget* container, Program& program, const QString& formName);
 void buildUpdateView(QWidget* container, Program& program);
+void buildAnalysisView(QWidget* container, Program& program);
 
 namespace {
 ViewBuilder viWindowView(const QString& formName) {
@@ -40,9 +41,11 @@ const std::map<QString, ViewBuilder>& windowViewBuilders() {
   static const std::map<QString, ViewBuilder> builders = {
       {"Form2", buildInfoView},         {"Form3", buildOptionsView},      {"Form4", viWindowView("Form4")},
       {"Form5", viWindowView("Form5")}, {"Form6", viWindowView("Form6")}, {"Form7", viWindowView("Form7")},
-      {"Form8", viWindowView("Form8")}, {"Form9", buildUpdateView},
+      {"Form8", viWindowView("Form8")}, {"Form9", buildUpdateView},       {"Analyse", buildAnalysisView},
   };
   return builders;
 }
+
+bool isResizableWindow(const QString& name) { return name == QLatin1String("Analyse"); }
 
 }  // namespace korvan::gui

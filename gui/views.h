@@ -39,7 +39,9 @@ QSize largestPageViewSize(const QFont& font);
 
 // By tab index of PageControl1, for every registered page.
 const std::map<int, ViewBuilder>& pageViewBuilders();
-// By window name (Form2 ... Form9).
+// By window name (Form2 ... Form9, Analyse).
 const std::map<QString, ViewBuilder>& windowViewBuilders();
+// A window whose view grows with it (its drawings do).
+bool isResizableWindow(const QString& name);
 
 }  // namespace korvan::gui

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "constants.h"
+#include "network_designs.h"
 #include "network_fields.h"
 #include "network_listing.h"
 #include "vi_windows.h"
@@ -254,6 +255,9 @@ LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
     L_RG_unsymClick();
   };
   mainWindow.add<Button>(kUiButton, "U / I").onClick = [this] { L_B_UIClick(); };
+  Button& analyse = mainWindow.add<Button>("L_B_Analyse", "Analyse");
+  analyse.setHint(network::kAnalyseHint);
+  analyse.onClick = [this] { L_B_AnalyseClick(); };
   for (const auto* pictures : {&kHighPassPictures, &kLowPassPictures})
     for (const QString& name : *pictures) mainWindow.add<Picture>(name, name).setVisible(false);
   // As designed: the unbalanced drawings of the form's default impedances.
@@ -275,6 +279,11 @@ void LNetzPage::L_RG_unsymClick() { L_Netz_Berechnung(); }
 void LNetzPage::L_B_UIClick() {
   L_Netz_Berechnung();
   window_.showInFront();
+}
+
+void LNetzPage::L_B_AnalyseClick() {
+  L_Netz_Berechnung();
+  showAnalysis(network::MatchingPage::L);
 }
 
 void LNetzPage::putSeries(const QString& edit, const lnetz::SeriesElement& element) const {

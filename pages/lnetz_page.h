@@ -80,6 +80,7 @@ class LNetzPage : public Page {
   void L_Bilder_Auswahl(LBild LBild_HP, LBild LBild_TP);
   void L_RG_unsymClick();
   void L_B_UIClick();
+  void L_B_AnalyseClick();
 
  private:
   bool balanced() const;

@@ -25,6 +25,10 @@ namespace korvan {
 class Page;
 class ViWindow;
 
+namespace network {
+enum class MatchingPage : int;
+}
+
 // A tab control nested in a page, with its sheets' captions and the sheet
 // it opens on.
 struct NestedTabs {
@@ -91,11 +95,14 @@ struct PageSite {
   Context& context;
   Form& mainWindow;
   std::function<ViWindow&(const QString& form)> viWindow;
+  // Opens the analysis window on the network a matching-network page shows.
+  std::function<void(network::MatchingPage)> showAnalysis;
 };
 
 class Page {
  public:
-  explicit Page(const PageSite& site) : context_(site.context), form_(site.mainWindow), viWindowOf_(site.viWindow) {}
+  explicit Page(const PageSite& site)
+      : context_(site.context), form_(site.mainWindow), viWindowOf_(site.viWindow), showAnalysis_(site.showAnalysis) {}
   virtual ~Page() = default;
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
@@ -111,6 +118,10 @@ class Page {
   Context& context() const { return context_; }
   Form& form() const { return form_; }
   Display display() const { return context_.display(); }
+  // The analysis window, on what this page shows now.
+  void showAnalysis(network::MatchingPage page) const {
+    if (showAnalysis_) showAnalysis_(page);
+  }
 
   // Creates the edits of the rows and installs the entry protocol of the
   // input rows. A control name already in the window is refused.
@@ -167,6 +178,7 @@ class Page {
   Context& context_;
   Form& form_;
   std::function<ViWindow&(const QString& form)> viWindowOf_;
+  std::function<void(network::MatchingPage)> showAnalysis_;
   const StartValues* startValues_ = nullptr;
   // Re-formats the fields in order; nothing when one of them was blank.
   std::optional<ReadValues> reformatFields(const QStringList& fields) const;

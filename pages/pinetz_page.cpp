@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "constants.h"
+#include "network_designs.h"
 #include "network_fields.h"
 #include "network_listing.h"
 #include "vi_windows.h"
@@ -261,6 +262,9 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
     Pi_RG_unsymClick();
   };
   mainWindow.add<Button>(kUiButton, "U / I").onClick = [this] { Pi_B_UIClick(); };
+  Button& analyse = mainWindow.add<Button>("Pi_B_Analyse", "Analyse");
+  analyse.setHint(network::kAnalyseHint);
+  analyse.onClick = [this] { Pi_B_AnalyseClick(); };
   mainWindow.add<Picture>(kHighPassPictureUnbalanced, kHighPassPictureUnbalanced);
   mainWindow.add<Picture>(kHighPassPictureBalanced, kHighPassPictureBalanced).setVisible(false);
   mainWindow.add<Picture>(kLowPassPictureUnbalanced, kLowPassPictureUnbalanced);
@@ -327,6 +331,11 @@ void PiNetzPage::Pi_RG_EinvorgabeClick() {
 void PiNetzPage::Pi_B_UIClick() {
   Pi_Netz_Berechnung();
   window_.showInFront();
+}
+
+void PiNetzPage::Pi_B_AnalyseClick() {
+  Pi_Netz_Berechnung();
+  showAnalysis(network::MatchingPage::Pi);
 }
 
 void PiNetzPage::frequencyEntered(double F) {

@@ -94,6 +94,7 @@ class PiNetzPage : public Page {
   void Pi_RG_unsymClick();
   void Pi_RG_EinvorgabeClick();
   void Pi_B_UIClick();
+  void Pi_B_AnalyseClick();
 
   // The numbers the page keeps across runs (and in the settings file).
   double Pi_Q_min() const { return Pi_Q_min_; }

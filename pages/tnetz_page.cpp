@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "constants.h"
+#include "network_designs.h"
 #include "network_fields.h"
 #include "network_listing.h"
 #include "vi_windows.h"
@@ -272,6 +273,9 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
     T_RG_unsymClick();
   };
   mainWindow.add<Button>(kUiButton, "U / I").onClick = [this] { T_B_UIClick(); };
+  Button& analyse = mainWindow.add<Button>("T_B_Analyse", "Analyse");
+  analyse.setHint(network::kAnalyseHint);
+  analyse.onClick = [this] { T_B_AnalyseClick(); };
   for (const QString& name : kPictures) mainWindow.add<Picture>(name, name).setVisible(false);
   // As designed: the unbalanced drawings of the nominal kinds.
   mainWindow.picture("T_I_Hoch_unsym1").setVisible(true);
@@ -334,6 +338,11 @@ void TNetzPage::T_RG_unsymClick() { T_Netz_Berechnung(); }
 void TNetzPage::T_B_UIClick() {
   T_Netz_Berechnung();
   window_.showInFront();
+}
+
+void TNetzPage::T_B_AnalyseClick() {
+  T_Netz_Berechnung();
+  showAnalysis(network::MatchingPage::T);
 }
 
 void TNetzPage::T_RG_EinvorgabeClick() {

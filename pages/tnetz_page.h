@@ -89,6 +89,7 @@ class TNetzPage : public Page {
   void T_RG_EinvorgabeClick();
   void T_RG_unsymClick();
   void T_B_UIClick();
+  void T_B_AnalyseClick();
 
   // The numbers the page keeps between runs (settings file).
   double T_Q_min = tnetz::kStartQuality;

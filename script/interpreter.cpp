@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "analysis_window.h"
+
 namespace korvan {
 
 namespace {
@@ -124,6 +126,20 @@ std::optional<QString> ScriptInterpreter::print(const QString& name, Control& co
   return std::nullopt;
 }
 
+// "export FORMAT FILE": the analysis window's network, written as its
+// "Speichern…" button writes it; a failure is the window's error box.
+std::optional<QString> ScriptInterpreter::exportFile(const QString& arguments) {
+  const qsizetype blank = arguments.indexOf(QLatin1Char(' '));
+  const QString format = blank < 0 ? arguments : arguments.left(blank);
+  const QString file = blank < 0 ? QString() : arguments.mid(blank + 1).trimmed();
+  const QStringList formats = AnalysisWindow::exportFormats();
+  if (format.isEmpty() || file.isEmpty()) return "export needs a format (" + formats.join(", ") + ") and a file";
+  if (!formats.contains(format)) return "unknown export format " + format + " (" + formats.join(", ") + ")";
+  if (const std::optional<QString> failure = program_.analysis().exportTo(format, file))
+    program_.context().ui().errorBox(*failure);
+  return std::nullopt;
+}
+
 std::optional<QString> ScriptInterpreter::execute(const QString& line) {
   const qsizetype firstBlank = line.indexOf(QLatin1Char(' '));
   const QString command = firstBlank < 0 ? line : line.left(firstBlank);
@@ -135,6 +151,8 @@ std::optional<QString> ScriptInterpreter::execute(const QString& line) {
     finished_ = true;
     return std::nullopt;
   }
+
+  if (command == QLatin1String("export")) return exportFile(rest);
 
   // Every other command names a control.
   const qsizetype nameEnd = rest.indexOf(QLatin1Char(' '));

@@ -45,6 +45,7 @@ class ScriptInterpreter {
  private:
   Control* resolve(const QString& name, QString& reason) const;
   std::optional<QString> print(const QString& name, Control& control);
+  std::optional<QString> exportFile(const QString& arguments);
 
   Program& program_;
   std::ostream& out_;

@@ -100,6 +100,9 @@ void buildPageView<LNetzPage>(QWidget* container, Program& program) {
   QPushButton* ui = b.button("L_B_UI");
   ui->setMinimumWidth(90);
   controls->addWidget(ui, 0, Qt::AlignLeft);
+  QPushButton* analyse = b.button("L_B_Analyse");
+  analyse->setMinimumWidth(90);
+  controls->addWidget(analyse, 0, Qt::AlignLeft);
   controls->addStretch(1);
   top->addLayout(controls);
   top->addStretch(1);

@@ -148,6 +148,9 @@ void buildPageView<PiNetzPage>(QWidget* container, Program& program) {
   QPushButton* ui = b.button("Pi_B_UI");
   ui->setMinimumWidth(90);
   controls->addWidget(ui, 0, Qt::AlignVCenter);
+  QPushButton* analyse = b.button("Pi_B_Analyse");
+  analyse->setMinimumWidth(90);
+  controls->addWidget(analyse, 0, Qt::AlignVCenter);
   controls->addStretch(1);
   right->addLayout(controls);
   right->addStretch(1);

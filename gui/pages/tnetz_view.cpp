@@ -151,6 +151,9 @@ void buildPageView<TNetzPage>(QWidget* container, Program& program) {
   QPushButton* ui = b.button("T_B_UI");
   ui->setMinimumWidth(90);
   drawing->addWidget(ui, 0, Qt::AlignLeft);
+  QPushButton* analyse = b.button("T_B_Analyse");
+  analyse->setMinimumWidth(90);
+  drawing->addWidget(analyse, 0, Qt::AlignLeft);
   drawing->addStretch(1);
   bottom->addLayout(drawing);
   bottom->addStretch(1);

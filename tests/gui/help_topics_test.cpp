@@ -11,9 +11,10 @@ using korvan::gui::HelpWindow;
 
 namespace {
 
-// Tab pages 70..210 and the five voltage-and-current windows.
-const int kContexts[] = {70,  80,  90,  100, 110, 120, 130, 140, 150, 160,
-                         170, 180, 190, 200, 210, 155, 165, 185, 195, 205};
+// Tab pages 70..210, the five voltage-and-current windows and the analysis
+// window.
+const int kContexts[] = {70,  80,  90,  100, 110, 120, 130, 140, 150, 160, 170,
+                         180, 190, 200, 210, 155, 165, 185, 195, 205, 220};
 
 QString topicText(const QString& name) {
   QFile file(QStringLiteral(":/help/") + name);

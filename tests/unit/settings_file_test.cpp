@@ -92,6 +92,7 @@ TEST_F(SettingsRuns, CloseWritesEverySectionInOrderAndTheSameBytesTwice) {
                                 "[Pi-Netz]",
                                 "[T-Netz]",
                                 "[VSWR]",
+                                "[Analyse]",
                                 "[Register]",
                                 "[Optionen]",
                                 "[Dezimalseparator]"};

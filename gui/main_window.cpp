@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,6 +27,19 @@ namespace korvan::gui {
 
 namespace {
 constexpr int kTabsPerRow = 5;
+
+// The first field of `page` in the order of the Tab key that takes input.
+QLineEdit* firstInputField(QWidget* page) {
+  if (!page) return nullptr;
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    auto* field = qobject_cast<QLineEdit*>(w);
+    if (field && !field->isReadOnly() && field->isEnabledTo(page) && field->isVisibleTo(page) &&
+        (field->focusPolicy() & Qt::TabFocus))
+      return field;
+  }
+  return nullptr;
+}
 
 // A page tab: a rounded-top box in the palette's colours, the chosen one in
 // the base colour with bold text. Painted here rather than by a style sheet,
@@ -227,6 +241,7 @@ QWidget* MainWindow::createPageSelector() {
     if (isVisible()) ensurePageBuilt(index);
     stack_->setCurrentIndex(index);
     if (QAbstractButton* button = tabButtons_->button(index)) button->setChecked(true);
+    if (isVisible() && index != focusedPage_) focusFirstField();
   });
   return box;
 }
@@ -247,8 +262,19 @@ void MainWindow::setVisible(bool visible) {
   if (visible && !isVisible()) {
     sizeForPages();
     ensurePageBuilt(stack_->currentIndex());
+    focusFirstField();
   }
   FormWindow::setVisible(visible);
+}
+
+void MainWindow::focusFirstField() {
+  focusedPage_ = stack_->currentIndex();
+  QWidget* page = stack_->currentWidget();
+  if (QLineEdit* field = firstInputField(page)) {
+    // Typing replaces the value, as in a calculator.
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+  }
 }
 
 void MainWindow::ensurePageBuilt(int index) {

@@ -37,6 +37,8 @@ class MainWindow : public FormWindow {
   QWidget* createPageSelector();
   void sizeForPages();
   void applyStayOnTop();
+  // The shown page's first input field takes the keyboard focus.
+  void focusFirstField();
 
   Program& program_;
   QButtonGroup* tabButtons_ = nullptr;
@@ -44,6 +46,7 @@ class MainWindow : public FormWindow {
   QScrollArea* pageArea_ = nullptr;
   std::function<void()> beforeFirstMeasure_;
   bool sized_ = false;
+  int focusedPage_ = -1;  // the page whose first field last took the focus
   QList<QWidget*> pages_;
   std::vector<bool> built_;
   std::vector<std::unique_ptr<WindowHost>> hosts_;

@@ -64,6 +64,8 @@ class Program {
   // Every key of the settings file, by section.
   SettingsLayout settingsLayout();
   static int helpContextOfTab(int tabIndex);
+  // Whether the settings file said where the main window was.
+  bool mainWindowPlaceStored() const { return mainWindowPlaceStored_; }
 
   // The main window's F1 key.
   void helpKey();
@@ -91,6 +93,8 @@ class Program {
   void openHelpForCurrentTab();
   // Creates the model of every registered page in pages_.
   void createPages();
+  // The main window's place, in a section of its own that older files lack.
+  SettingSection windowPlaceSection();
 
   Context context_;
   ProgramSetup setup_;
@@ -104,6 +108,7 @@ class Program {
   std::vector<std::unique_ptr<Page>> pages_;
   QString iniPath_;
   bool closed_ = false;
+  bool mainWindowPlaceStored_ = false;
 };
 
 }  // namespace korvan

@@ -27,6 +27,7 @@ namespace korvan::gui {
 
 namespace {
 constexpr int kTabsPerRow = 5;
+constexpr int kCompanionGap = 10;
 
 // The first field of `page` in the order of the Tab key that takes input.
 QLineEdit* firstInputField(QWidget* page) {
@@ -180,10 +181,14 @@ MainWindow::MainWindow(Program& program, std::function<void()> beforeFirstMeasur
   stayOnTopObserver_ = options.checkBox("CB_Vordergrund").addObserver([this] { applyStayOnTop(); });
   qApp->installEventFilter(this);
 
-  // Sized when first shown: nothing before needs the fonts, which are still
-  // being read while the program loads its values.
+  // Sized and placed when first shown: nothing before needs the fonts, which
+  // are still being read while the program loads its values, and the
+  // settings say where it was.
   watch(program.mainWindow(), this, [this] {
-    if (program_.mainWindow().shown()) sizeForPages();
+    if (program_.mainWindow().shown()) {
+      sizeForPages();
+      placeOnScreen();
+    }
     refreshFromModel();
   });
 }
@@ -259,12 +264,39 @@ void MainWindow::setVisible(bool visible) {
   // The page shown first is built just before the window appears, not in
   // its show event: widgets added to a window already shown are each shown
   // later on their own, laying out the whole window again every time.
-  if (visible && !isVisible()) {
+  const bool appears = visible && !isVisible();
+  if (appears) {
     sizeForPages();
     ensurePageBuilt(stack_->currentIndex());
     focusFirstField();
   }
   FormWindow::setVisible(visible);
+}
+
+void MainWindow::placeOnScreen() {
+  if (placed_) return;
+  placed_ = true;
+  Form& model = program_.mainWindow();
+  if (program_.mainWindowPlaceStored()) storedPlace_ = QPoint(model.left(), model.top());
+  limitToScreen(this, storedPlace_.value_or(pos()));
+  const QPoint at = placeFor(size().grownBy(frameOf(this)));
+  model.moveTo(at.x(), at.y());  // the window follows its model
+}
+
+QPoint MainWindow::placeFor(QSize frame) const {
+  // The voltage-and-current windows open right of it; laid out in the same
+  // font, the widest is about four fifths as wide as the main window.
+  const int companionRoom = kCompanionGap + frame.width() * 4 / 5;
+  return mainWindowRect(storedPlace_, frame, screenAreas(), primaryScreenArea(), companionRoom);
+}
+
+void MainWindow::framed() {
+  // Centred again with the frame, which was not known before it was shown.
+  if (!storedPlace_) {
+    const QPoint at = placeFor(frameGeometry().size());
+    program_.mainWindow().moveTo(at.x(), at.y());
+  }
+  FormWindow::framed();
 }
 
 void MainWindow::focusFirstField() {

@@ -93,6 +93,7 @@ TEST_F(SettingsRuns, CloseWritesEverySectionInOrderAndTheSameBytesTwice) {
                                 "[T-Netz]",
                                 "[VSWR]",
                                 "[Register]",
+                                "[Hauptfenster]",
                                 "[Optionen]",
                                 "[Dezimalseparator]"};
   EXPECT_EQ(sections, expected);

@@ -81,9 +81,15 @@ QPoint besideRect(const QRect& anchor, QSize size, const QRect& area, bool prefe
   const QPoint left(anchor.left() - kGap - size.width(), anchor.top());
   const QPoint below(anchor.left(), anchor.bottom() + 1 + kGap);
   const QPoint above(anchor.left(), anchor.top() - kGap - size.height());
+  // Down at the screen's bottom edge a window that cannot clear the anchor
+  // leaves its title bar free, and often covers less of it.
+  const int low = area.bottom() + 1 - size.height();
+  const QPoint rightLow(right.x(), low);
+  const QPoint leftLow(left.x(), low);
   QRect best;
   qint64 leastOverlap = -1;
-  for (const QPoint at : {preferLeft ? left : right, preferLeft ? right : left, below, above}) {
+  for (const QPoint at : {preferLeft ? left : right, preferLeft ? right : left, below, above,
+                          preferLeft ? leftLow : rightLow, preferLeft ? rightLow : leftLow}) {
     const QRect placed = fittedInto(QRect(at, size), area);
     const qint64 overlap = overlapOf(placed, anchor);
     if (leastOverlap < 0 || overlap < leastOverlap) {

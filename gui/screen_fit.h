@@ -22,7 +22,8 @@ QRect fittedInto(const QRect& wanted, const QRect& area);
 // Where a window of `size` goes beside `anchor` inside `area`: right of it
 // (left with preferLeft) where there is room, else on the other side, else
 // below or above it; where no place clears `anchor`, the one inside `area`
-// that overlaps it least.
+// that overlaps it least, beside it level with its top or down at the
+// area's bottom edge.
 QPoint besideRect(const QRect& anchor, QSize size, const QRect& area, bool preferLeft = false);
 
 // Where a window goes that the program wants at `wish` beside `anchor`: the

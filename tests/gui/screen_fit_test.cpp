@@ -217,7 +217,7 @@ TEST(ScreenPlacing, BesideTheAnchorClearOfItWhereThereIsRoomElseOverlappingLeast
       // Neither side has room: below it.
       {{300, 50, 800, 300}, {600, 300}, false, {300, 360}},
       // No room anywhere: the least overlap, the preferred side on a tie.
-      {{195, 41, 976, 685}, {752, 618}, false, {614, 41}},
+      {{195, 41, 976, 685}, {752, 618}, false, {614, 150}},
       {{100, 80, 940, 660}, {400, 700}, false, {966, 68}},
   };
   for (const auto& c : cases)

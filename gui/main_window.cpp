@@ -264,8 +264,7 @@ void MainWindow::setVisible(bool visible) {
   // The page shown first is built just before the window appears, not in
   // its show event: widgets added to a window already shown are each shown
   // later on their own, laying out the whole window again every time.
-  const bool appears = visible && !isVisible();
-  if (appears) {
+  if (visible && !isVisible()) {
     sizeForPages();
     ensurePageBuilt(stack_->currentIndex());
     focusFirstField();

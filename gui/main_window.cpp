@@ -27,7 +27,6 @@ namespace korvan::gui {
 
 namespace {
 constexpr int kTabsPerRow = 5;
-constexpr int kCompanionGap = 10;
 
 // The first field of `page` in the order of the Tab key that takes input.
 QLineEdit* firstInputField(QWidget* page) {
@@ -285,7 +284,7 @@ void MainWindow::placeOnScreen() {
 QPoint MainWindow::placeFor(QSize frame) const {
   // The voltage-and-current windows open right of it; laid out in the same
   // font, the widest is about four fifths as wide as the main window.
-  const int companionRoom = kCompanionGap + frame.width() * 4 / 5;
+  const int companionRoom = kBesideGap + frame.width() * 4 / 5;
   return mainWindowRect(storedPlace_, frame, screenAreas(), primaryScreenArea(), companionRoom);
 }
 

@@ -11,8 +11,6 @@ namespace korvan::gui {
 
 namespace {
 
-constexpr int kGap = 10;
-
 // Asks for the room given, whatever its content holds yet, so that a window
 // can be sized for contents it builds later.
 class RoomyScrollArea : public QScrollArea {
@@ -77,10 +75,10 @@ QRect fittedInto(const QRect& wanted, const QRect& area) {
 }
 
 QPoint besideRect(const QRect& anchor, QSize size, const QRect& area, bool preferLeft) {
-  const QPoint right(anchor.right() + 1 + kGap, anchor.top());
-  const QPoint left(anchor.left() - kGap - size.width(), anchor.top());
-  const QPoint below(anchor.left(), anchor.bottom() + 1 + kGap);
-  const QPoint above(anchor.left(), anchor.top() - kGap - size.height());
+  const QPoint right(anchor.right() + 1 + kBesideGap, anchor.top());
+  const QPoint left(anchor.left() - kBesideGap - size.width(), anchor.top());
+  const QPoint below(anchor.left(), anchor.bottom() + 1 + kBesideGap);
+  const QPoint above(anchor.left(), anchor.top() - kBesideGap - size.height());
   // Down at the screen's bottom edge a window that cannot clear the anchor
   // leaves its title bar free, and often covers less of it.
   const int low = area.bottom() + 1 - size.height();

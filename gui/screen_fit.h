@@ -13,6 +13,9 @@ class QWidget;
 
 namespace korvan::gui {
 
+// Between a window and the one it is placed beside.
+inline constexpr int kBesideGap = 10;
+
 // The screen that holds most of `rect`; the primary screen when none does.
 QScreen* screenHolding(const QRect& rect);
 

@@ -46,9 +46,9 @@ Info::Info(Context& context, Form& dialog, Form& mainWindow, Form& updateWindow)
 
 QString Info::mailText() {
   // The blank before "?" and the runs of blanks in the subject belong to the text.
-  const QString subject = QStringLiteral("mailto:") + QString::fromUtf8(kAuthorMail) +
-                          QStringLiteral(" ?Subject= Korvan V") + QString::fromUtf8(kVersionText) +
-                          QStringLiteral("    Build vom:  ") + QString::fromUtf8(kBuildDate);
+  const QString subject = QStringLiteral("mailto:") + mailAddress() + QStringLiteral(" ?Subject= Korvan V") +
+                          QString::fromUtf8(kVersionText) + QStringLiteral("    Build vom:  ") +
+                          QString::fromUtf8(kBuildDate);
   const QString body = QStringLiteral(
       "&Body=Bitte eine kurze Beschreibung des Fehler:%0D%0A%0D%0A%0D%0A%0D%0A"
       "Was soll am Programm verbessert werden?%0D%0A%0D%0A%0D%0A%0D%0AAnregungen ...:");
@@ -56,6 +56,8 @@ QString Info::mailText() {
 }
 
 QString Info::webPage() { return QString::fromUtf8(kAuthorWebPage); }
+
+QString Info::mailAddress() { return QString::fromUtf8(kAuthorMail); }
 
 void Info::FormShow() { dialog_.label("StaticText4").setCaption(buildText()); }
 
@@ -68,9 +70,19 @@ void Info::CreditsClick() {
   dialog_.button("Credits").setCaption(showNote ? "Credits" : "Hinweis");
 }
 
-void Info::L_EMailClick() { context_.ui().openUrl(mailText()); }
+// Without a mail program or a browser the user still gets the address.
+void Info::L_EMailClick() {
+  if (!context_.ui().openUrl(mailText()))
+    context_.ui().message(QStringLiteral("Es wurde kein E-Mail-Programm gefunden.\rBitte schreiben Sie an:\r") +
+                          mailAddress());
+}
 
-void Info::L_HomePageClick() { context_.ui().openUrl(webPage()); }
+void Info::L_HomePageClick() {
+  if (!context_.ui().openUrl(webPage()))
+    context_.ui().message(QStringLiteral("Es wurde kein Programm gefunden, das die Web-Seite öffnen kann.\r"
+                                         "Die Adresse lautet:\r") +
+                          webPage());
+}
 
 void Info::Update_B_UpdatesClick() { updateWindow_.show(); }
 

@@ -18,6 +18,7 @@ class Info {
   // The prepared mail to the author: subject and body in one mailto text.
   static QString mailText();
   static QString webPage();
+  static QString mailAddress();
 
   void FormShow();
   void CreditsClick();

@@ -1,5 +1,8 @@
 #include "program.h"
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -122,10 +125,35 @@ SettingsLayout Program::settingsLayout() {
     for (SettingSection& section : page->settingsSections()) layout.pages.push_back(std::move(section));
   layout.pages.push_back(analysis_->settingsSection());
   layout.mainWindow = {"Register", {itemRow("Karte", "PageControl1", 2, 2)}};
+  layout.windowPlace = windowPlaceSection();
   layout.options = options_->settingsSection();
   layout.separator = separatorSection(context_.separator());
   layout.resultView = options_->resultViewSetting();
   return layout;
+}
+
+SettingSection Program::windowPlaceSection() {
+  // Both coordinates or none: the window then opens where the view chooses.
+  auto read = std::make_shared<std::array<std::optional<int>, 2>>();
+  const auto row = [this, read](const char* key, std::size_t index) {
+    SettingRow place{.key = key, .type = IniValue::Integer};
+    place.get = [this, index] { return QString::number(index == 0 ? main_->left() : main_->top()); };
+    place.set = [read, index](const QString& value) {
+      bool ok = false;
+      const int coordinate = value.toInt(&ok);
+      (*read)[index] = ok ? std::optional<int>(coordinate) : std::nullopt;
+    };
+    return place;
+  };
+  SettingRow left = row("Links", 0);
+  SettingRow top = row("Oben", 1);
+  top.then = [this, read](const QString&) {
+    const auto [x, y] = *read;
+    if (!x || !y) return;
+    mainWindowPlaceStored_ = true;
+    main_->moveTo(*x, *y);
+  };
+  return {"Hauptfenster", {left, top}};
 }
 
 void Program::IniFileLaden(const IniFile& ini) {

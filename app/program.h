@@ -68,6 +68,8 @@ class Program {
   // Every key of the settings file, by section.
   SettingsLayout settingsLayout();
   static int helpContextOfTab(int tabIndex);
+  // Whether the settings file said where the main window was.
+  bool mainWindowPlaceStored() const { return mainWindowPlaceStored_; }
 
   // The main window's F1 key.
   void helpKey();
@@ -95,6 +97,8 @@ class Program {
   void openHelpForCurrentTab();
   // Creates the model of every registered page in pages_.
   void createPages();
+  // The main window's place, in a section of its own that older files lack.
+  SettingSection windowPlaceSection();
 
   Context context_;
   ProgramSetup setup_;
@@ -111,6 +115,7 @@ class Program {
   // What the start has to tell about the settings file.
   std::optional<QString> startNotice_;
   bool closed_ = false;
+  bool mainWindowPlaceStored_ = false;
 };
 
 }  // namespace korvan

@@ -209,7 +209,7 @@ void SettingsFile::IniFileLaden(const IniFile& ini, const std::vector<SettingSec
 }
 
 std::vector<SettingSection> SettingsLayout::readOrder() const {
-  std::vector<SettingSection> order{mainWindow, options, separator};
+  std::vector<SettingSection> order{mainWindow, windowPlace, options, separator};
   order.insert(order.end(), pages.begin(), pages.end());
   order.push_back(resultView);
   return order;
@@ -217,7 +217,7 @@ std::vector<SettingSection> SettingsLayout::readOrder() const {
 
 std::vector<SettingSection> SettingsLayout::writeOrder() const {
   std::vector<SettingSection> order = pages;
-  order.insert(order.end(), {mainWindow, options, separator, resultView});
+  order.insert(order.end(), {mainWindow, windowPlace, options, separator, resultView});
   return order;
 }
 

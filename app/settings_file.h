@@ -55,6 +55,7 @@ class SettingsFile {
 struct SettingsLayout {
   std::vector<SettingSection> pages;  // the pages' sections
   SettingSection mainWindow;          // "Register"
+  SettingSection windowPlace;         // "Hauptfenster": where the main window was
   SettingSection options;             // "Optionen" without the result view
   SettingSection separator;           // "Dezimalseparator"
   SettingSection resultView;          // "Optionen": the result view, read last

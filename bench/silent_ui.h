@@ -10,7 +10,7 @@ class SilentUi : public UiServices {
   void errorBox(const QString&) override {}
   void errorReport(const QString&) override {}
   void openHelp(int) override {}
-  void openUrl(const QString&) override {}
+  bool openUrl(const QString&) override { return true; }
   void message(const QString&) override {}
   void endProgram() override {}
 };

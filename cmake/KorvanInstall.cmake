@@ -83,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(KORVAN_BUILD_GUI)
   # Qt loads its window-system plugins at run time, so no library dependency
-  # names them; without one of them the calculator does not start.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+  # names them; without one of them the calculator does not start. Qt's own
+  # texts come in German from Qt's translations.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 endif()
 include(CPack)

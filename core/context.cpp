@@ -1,5 +1,8 @@
 #include "context.h"
 
+#include "errors.h"
+#include "fpflags.h"
+
 namespace korvan {
 
 Context::Context(UiServices& ui, QChar separator) : ui_(ui), runner_(ui), separator_(separator) {}
@@ -10,8 +13,16 @@ void Context::addReformatStep(ReformatRow row, std::function<void()> step) {
 
 void Context::Anzeige_Format() {
   // A failing step ends the whole run: later pages keep their old texts.
+  // A field the user left holding no number is no failure: the step that
+  // reads it ends there, and that field's next calculation reports it.
   runner_.run([this] {
-    for (const auto& [row, step] : reformatSteps_) step();
+    for (const auto& [row, step] : reformatSteps_) {
+      try {
+        step();
+      } catch (const ConversionError&) {
+        clearFloatFlags();
+      }
+    }
   });
 }
 

@@ -15,9 +15,9 @@ class UiServices {
   virtual void errorReport(const QString& text) = 0;
   // Opens the help at a numeric help context.
   virtual void openHelp(int context) = 0;
-  // Asks the desktop to open a web address or a mailto text; whether it
-  // could is not reported back.
-  virtual void openUrl(const QString& url) = 0;
+  // Asks the desktop to open a web address or a mailto text; false when no
+  // program took it.
+  virtual bool openUrl(const QString& url) = 0;
   // A plain message box with one button "OK".
   virtual void message(const QString& text) = 0;
   // Ends the program at once, without the main window's closing steps.

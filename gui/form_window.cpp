@@ -61,8 +61,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
+  noticeFrame();
   reportGeometry();
 }
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  noticeFrame();
+}
+
+void FormWindow::noticeFrame() {
+  if (framed_ || !isVisible() || frameOf(this).isNull()) return;
+  framed_ = true;
+  framed();
+}
+
+void FormWindow::framed() { keepOnScreen(this); }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -115,6 +129,16 @@ void WindowHost::refresh() {
     if (QWidget* anchor = anchor_ ? anchor_() : nullptr; model_.width() <= 0 && anchor) {
       limitToScreen(window_, anchor->pos());
       placeBeside(window_, anchor);
+    }
+  }
+  // A window the model places beside the main window appears clear of the
+  // main window as it really is; the model learns where.
+  QWidget* anchor = anchor_ ? anchor_() : nullptr;
+  if (model_.shown() && !window_->isVisible() && model_.width() > 0 && anchor && anchor->isVisible()) {
+    const QPoint wish(model_.left(), model_.top());
+    if (const QPoint at = companionPosition(window_, wish, anchor); at != wish) {
+      model_.moveTo(at.x(), at.y());  // tells this host again, which shows it there
+      return;
     }
   }
   window_->refreshFromModel();

@@ -23,12 +23,21 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // The window manager's frame is first known: by default the frame is
+  // kept on the screen.
+  virtual void framed();
 
  private:
   void reportGeometry();
+  // The frame is known only once the window manager has put it round the
+  // window (when shown, or at a later move): it may then reach past the
+  // screen's edge.
+  void noticeFrame();
   Form& model_;
   bool updating_ = false;
   int showRequestsSeen_ = 0;
+  bool framed_ = false;  // the window manager's frame has been seen
 };
 
 // Keeps a secondary window's view: built when the model first shows it.

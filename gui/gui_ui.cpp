@@ -56,6 +56,8 @@ void GuiUi::message(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, Program::kTitle, forDisplay(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  // A message may name an address the user wants to copy.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   showCentred(box);
 }
 
@@ -84,6 +86,6 @@ void GuiUi::openHelp(int context) {
 
 // Tolerant parsing: the prepared mail text carries blanks that a strict URL
 // would refuse; they are sent percent-encoded.
-void GuiUi::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)); }
+bool GuiUi::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)); }
 
 }  // namespace korvan::gui

@@ -16,7 +16,7 @@ class GuiUi : public UiServices {
   void errorBox(const QString& text) override;
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
-  void openUrl(const QString& url) override;
+  bool openUrl(const QString& url) override;
   void message(const QString& text) override;
   void endProgram() override;
 

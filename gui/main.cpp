@@ -11,9 +11,11 @@
 #include "gui_ui.h"
 #include "main_window.h"
 #include "program.h"
+#include "qt_german.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  korvan::gui::installQtGerman(app);
   QApplication::setApplicationName(QStringLiteral("Korvan"));
   QApplication::setOrganizationName(QStringLiteral("Marbek_Software"));
   // Qt hands every long run of a translucent fill to its global thread pool

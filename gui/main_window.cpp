@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,6 +27,19 @@ namespace korvan::gui {
 
 namespace {
 constexpr int kTabsPerRow = 5;
+
+// The first field of `page` in the order of the Tab key that takes input.
+QLineEdit* firstInputField(QWidget* page) {
+  if (!page) return nullptr;
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    auto* field = qobject_cast<QLineEdit*>(w);
+    if (field && !field->isReadOnly() && field->isEnabledTo(page) && field->isVisibleTo(page) &&
+        (field->focusPolicy() & Qt::TabFocus))
+      return field;
+  }
+  return nullptr;
+}
 
 // A page tab: a rounded-top box in the palette's colours, the chosen one in
 // the base colour with bold text. Painted here rather than by a style sheet,
@@ -167,10 +181,14 @@ MainWindow::MainWindow(Program& program, std::function<void()> beforeFirstMeasur
   stayOnTopObserver_ = options.checkBox("CB_Vordergrund").addObserver([this] { applyStayOnTop(); });
   qApp->installEventFilter(this);
 
-  // Sized when first shown: nothing before needs the fonts, which are still
-  // being read while the program loads its values.
+  // Sized and placed when first shown: nothing before needs the fonts, which
+  // are still being read while the program loads its values, and the
+  // settings say where it was.
   watch(program.mainWindow(), this, [this] {
-    if (program_.mainWindow().shown()) sizeForPages();
+    if (program_.mainWindow().shown()) {
+      sizeForPages();
+      placeOnScreen();
+    }
     refreshFromModel();
   });
 }
@@ -228,6 +246,7 @@ QWidget* MainWindow::createPageSelector() {
     if (isVisible()) ensurePageBuilt(index);
     stack_->setCurrentIndex(index);
     if (QAbstractButton* button = tabButtons_->button(index)) button->setChecked(true);
+    if (isVisible() && index != focusedPage_) focusFirstField();
   });
   return box;
 }
@@ -248,8 +267,45 @@ void MainWindow::setVisible(bool visible) {
   if (visible && !isVisible()) {
     sizeForPages();
     ensurePageBuilt(stack_->currentIndex());
+    focusFirstField();
   }
   FormWindow::setVisible(visible);
+}
+
+void MainWindow::placeOnScreen() {
+  if (placed_) return;
+  placed_ = true;
+  Form& model = program_.mainWindow();
+  if (program_.mainWindowPlaceStored()) storedPlace_ = QPoint(model.left(), model.top());
+  limitToScreen(this, storedPlace_.value_or(pos()));
+  const QPoint at = placeFor(size().grownBy(frameOf(this)));
+  model.moveTo(at.x(), at.y());  // the window follows its model
+}
+
+QPoint MainWindow::placeFor(QSize frame) const {
+  // The voltage-and-current windows open right of it; laid out in the same
+  // font, the widest is about four fifths as wide as the main window.
+  const int companionRoom = kBesideGap + frame.width() * 4 / 5;
+  return mainWindowRect(storedPlace_, frame, screenAreas(), primaryScreenArea(), companionRoom);
+}
+
+void MainWindow::framed() {
+  // Centred again with the frame, which was not known before it was shown.
+  if (!storedPlace_) {
+    const QPoint at = placeFor(frameGeometry().size());
+    program_.mainWindow().moveTo(at.x(), at.y());
+  }
+  FormWindow::framed();
+}
+
+void MainWindow::focusFirstField() {
+  focusedPage_ = stack_->currentIndex();
+  QWidget* page = stack_->currentWidget();
+  if (QLineEdit* field = firstInputField(page)) {
+    // Typing replaces the value, as in a calculator.
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+  }
 }
 
 void MainWindow::ensurePageBuilt(int index) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "form_window.h"
@@ -31,12 +32,18 @@ class MainWindow : public FormWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void framed() override;
   void setVisible(bool visible) override;
 
  private:
   QWidget* createPageSelector();
   void sizeForPages();
   void applyStayOnTop();
+  // The shown page's first input field takes the keyboard focus.
+  void focusFirstField();
+  // Where the settings file put it if that is on a screen, else centred.
+  void placeOnScreen();
+  QPoint placeFor(QSize frame) const;
 
   Program& program_;
   QButtonGroup* tabButtons_ = nullptr;
@@ -44,6 +51,9 @@ class MainWindow : public FormWindow {
   QScrollArea* pageArea_ = nullptr;
   std::function<void()> beforeFirstMeasure_;
   bool sized_ = false;
+  bool placed_ = false;
+  std::optional<QPoint> storedPlace_;  // from the settings file
+  int focusedPage_ = -1;               // the page whose first field last took the focus
   QList<QWidget*> pages_;
   std::vector<bool> built_;
   std::vector<std::unique_ptr<WindowHost>> hosts_;

@@ -73,12 +73,20 @@ QString mnemonicText(const QString& caption, const QAbstractButton* button) {
 }
 
 void installTabKeys(QWidget* window, std::function<void(int step)> step) {
-  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-    addShortcut(window, keys, [step] { step(1); });
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-        QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-    addShortcut(window, keys, [step] { step(-1); });
+  // One shortcut per direction with all its keys. An X11 keymap offers
+  // Ctrl+Shift+Tab as "Ctrl+Shift+Tab" and as "Ctrl+Backtab" at once, which
+  // Qt calls ambiguous: both name the same step, so that is no ambiguity.
+  const auto addStep = [window, step](const QList<QKeySequence>& keys, int direction) {
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, [step, direction] { step(direction); });
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, window, [step, direction] { step(direction); });
+  };
+  addStep({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+  addStep({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+           QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+          -1);
 }
 
 void helpOnF1(QWidget* widget, std::function<void()> openHelp) {

@@ -1,8 +1,8 @@
 #include "page.h"
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "errors.h"
 #include "vi_windows.h"
 
 namespace korvan {
@@ -91,10 +91,12 @@ void Page::applyStartValues() {
 }
 
 std::optional<double> Page::reformatField(const QString& edit) const {
-  const QString& text = form_.edit(edit).text();
-  const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
-  if (blank) return std::nullopt;
-  const double value = read(edit);
+  double value = 0;
+  try {
+    value = read(edit);
+  } catch (const ConversionError&) {
+    return std::nullopt;  // left as the user left it
+  }
   put(edit, value);
   return value;
 }

@@ -134,17 +134,17 @@ class Page {
   // and form, in order; then the page's calculation runs, given the values
   // as they were read (before the new form rounded them).
   //
-  // A blank field (empty or only blanks) holds no number: it keeps its text
-  // and the row goes on with its other fields, so a field a page empties on
-  // purpose never ends the re-formatting of the pages after it. A
+  // A field that holds no number (blank, or a text left without Enter)
+  // keeps its text and the row goes on with its other fields, so such a
+  // field never ends the re-formatting of the pages after it. A
   // calculation given the values runs only when every field of its row was
   // read, as it is never handed a made-up value; one that reads its own
-  // inputs always runs.
+  // inputs runs, and ends its step quietly where it meets such a field.
   using ReadValues = std::vector<double>;
 
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then);
   void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
-  // Returns the value read, or nothing for a blank field, which is left as it is.
+  // Returns the value read, or nothing for a field without a number, which is left as it is.
   std::optional<double> reformatField(const QString& edit) const;
 
   // A field read inside a calculation: an unreadable text ends the
@@ -180,7 +180,7 @@ class Page {
   std::function<ViWindow&(const QString& form)> viWindowOf_;
   std::function<void(network::MatchingPage)> showAnalysis_;
   const StartValues* startValues_ = nullptr;
-  // Re-formats the fields in order; nothing when one of them was blank.
+  // Re-formats the fields in order; nothing when one of them held no number.
   std::optional<ReadValues> reformatFields(const QStringList& fields) const;
 
   std::map<QString, FieldRow> rows_;

@@ -49,7 +49,11 @@ void ScriptUi::errorReport(const QString& text) { printLine(out_, "error: " + es
 
 void ScriptUi::openHelp(int context) { printLine(out_, "help: " + QString::number(context)); }
 
-void ScriptUi::openUrl(const QString& url) { printLine(out_, "url: " + escapeForScript(url)); }
+// Nothing is opened from a script: the program goes on as without a browser.
+bool ScriptUi::openUrl(const QString& url) {
+  printLine(out_, "url: " + escapeForScript(url));
+  return false;
+}
 
 void ScriptUi::message(const QString& text) { printLine(out_, "message: " + escapeForScript(text)); }
 

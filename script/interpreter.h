@@ -24,7 +24,7 @@ class ScriptUi : public UiServices {
   void errorBox(const QString& text) override;
   void errorReport(const QString& text) override;
   void openHelp(int context) override;
-  void openUrl(const QString& url) override;
+  bool openUrl(const QString& url) override;
   void message(const QString& text) override;
   void endProgram() override { ended_ = true; }
   bool ended() const { return ended_; }

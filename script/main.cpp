@@ -1,5 +1,8 @@
-// korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [--update-url URL]
+// korvan-script [--separator ,|.] [--settings DIR | --settings-by-rule] [--form-texts] [--update-url URL]
 //               [--update-ca FILE] [--update-key FILE] [--documents DIR] [--program-dir DIR] [FILE]
+//
+// Without --settings the settings live in a temporary folder; with
+// --settings-by-rule in the folder the program chooses for its program folder.
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -19,6 +22,8 @@ int main(int argc, char** argv) {
   options.separator = QLocale::system().decimalPoint().at(0);
   options.programFolder = QCoreApplication::applicationDirPath();
   QString file;
+  // The settings folder the program itself would choose for its folder.
+  bool settingsByRule = false;
   // Where updates come from and go to (tests use their own server, key and folders).
   const std::map<QString, QString*> updateOptions = {
       {QStringLiteral("--update-url"), &options.update.serverUrl},
@@ -28,9 +33,9 @@ int main(int argc, char** argv) {
       {QStringLiteral("--program-dir"), &options.programFolder},
   };
   const auto usage = [] {
-    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR] [--form-texts] [--update-url URL]\n"
-                 "                     [--update-ca FILE] [--update-key FILE] [--documents DIR] [--program-dir DIR]\n"
-                 "                     [FILE]\n";
+    std::cerr << "usage: korvan-script [--separator ,|.] [--settings DIR | --settings-by-rule] [--form-texts]\n"
+                 "                     [--update-url URL] [--update-ca FILE] [--update-key FILE] [--documents DIR]\n"
+                 "                     [--program-dir DIR] [FILE]\n";
     return 2;
   };
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -44,6 +49,8 @@ int main(int argc, char** argv) {
     } else if (const auto value = updateOptions.find(arg); value != updateOptions.end()) {
       if (++i >= args.size()) return usage();
       *value->second = args[i];
+    } else if (arg == QLatin1String("--settings-by-rule")) {
+      settingsByRule = true;
     } else if (arg == QLatin1String("--form-texts")) {
       options.startValues = false;
     } else if (arg.startsWith(QLatin1String("--")) || !file.isEmpty()) {
@@ -54,7 +61,8 @@ int main(int argc, char** argv) {
   }
 
   QTemporaryDir temporarySettings;
-  if (options.settingsFolder.isEmpty()) {
+  if (settingsByRule && !options.settingsFolder.isEmpty()) return usage();
+  if (options.settingsFolder.isEmpty() && !settingsByRule) {
     if (!temporarySettings.isValid()) {
       std::cerr << "korvan-script: cannot create a temporary settings folder\n";
       return 2;

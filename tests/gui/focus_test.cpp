@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -63,6 +64,56 @@ TEST_F(FocusShown, InTheOptionsInfoAndVoltageAndCurrentWindows) {
     ASSERT_NE(w, nullptr) << name;
     expectFocusShownOnEveryTabStop(w, name);
     program().form(name).hide();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The field that has the focus in the main window, with all its text
+// selected, on the page shown.
+class FirstFieldFocus : public GuiFixture {
+ protected:
+  QLineEdit* focusedField(int page) {
+    auto* field = qobject_cast<QLineEdit*>(window->focusWidget());
+    if (!field) return nullptr;
+    EXPECT_TRUE(window->pageContainer(page)->isAncestorOf(field)) << field->objectName().toStdString();
+    EXPECT_FALSE(field->isReadOnly()) << field->objectName().toStdString();
+    EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+    EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
+    return field;
+  }
+};
+
+TEST_F(FirstFieldFocus, AfterTheStartTypingReplacesTheFirstFieldsValue) {
+  QApplication::processEvents();
+  QApplication::setActiveWindow(window.get());
+  QLineEdit* field = focusedField(0);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_5);
+  EXPECT_EQ(field->text(), QStringLiteral("5"));
+}
+
+TEST_F(FirstFieldFocus, AfterEveryChangeOfPage) {
+  PageControl& tabs = program().mainWindow().pageControl("PageControl1");
+  const struct {
+    int page;
+    const char* field;
+  } expected[] = {{2, "dBm_E_dB"}, {4, "XL_E_F"}, {10, "R_E_Z1"}, {11, "L_E_F"}, {14, "VSWR_E_SWR"}};
+  for (const auto& c : expected) {
+    tabs.select(c.page);
+    QLineEdit* field = focusedField(c.page);
+    ASSERT_NE(field, nullptr) << "page " << c.page;
+    EXPECT_EQ(field->objectName(), QString(c.field)) << "page " << c.page;
+  }
+  // Every page, by the keys as well.
+  QApplication::setActiveWindow(window.get());
+  for (int i = 0; i < tabs.pages().size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    const int page = tabs.pageIndex();
+    EXPECT_NE(focusedField(page), nullptr) << "page " << page;
   }
 }
 

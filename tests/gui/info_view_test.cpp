@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "gui_fixture.h"
+#include "gui_ui.h"
 #include "info.h"
 
 namespace {
@@ -44,6 +47,27 @@ TEST_F(GuiFixture, InfoDialogTogglesOpensLinksAndReturnsToTheMainWindow) {
   QTest::mouseClick(dialog->findChild<QPushButton*>("OK"), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(window->isVisible());
+}
+
+// A message naming an address lets the user select it to copy.
+TEST(GuiMessage, TextCanBeSelectedToCopy) {
+  korvan::gui::GuiUi ui;
+  Qt::TextInteractionFlags flags;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text().contains(QStringLiteral("https://"))) {
+        flags = label->textInteractionFlags();
+        shown = label->text();
+      }
+    box->accept();
+  });
+  ui.message(QStringLiteral("Die Adresse lautet:\rhttps://korvan.invalid/"));
+  EXPECT_EQ(shown, QStringLiteral("Die Adresse lautet:\nhttps://korvan.invalid/"));
+  EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+  EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
 }
 
 }  // namespace

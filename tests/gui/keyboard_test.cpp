@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -116,6 +117,20 @@ TEST_F(Keyboard, CtrlTabAndCtrlPageKeysChangeTheTab) {
     QTest::keyClick(focus ? focus : window.get(), c.key, c.modifiers);
     EXPECT_EQ(tabs().pageIndex(), c.to) << c.from << " key " << c.key;
   }
+}
+
+// X11 offers Ctrl+Shift+Tab under two of the sequences at once, and Qt
+// then reports the shortcut as ambiguous instead of activating it.
+TEST_F(Keyboard, CtrlShiftTabChangesTheTabWhenTheKeymapOffersItTwice) {
+  const QKeySequence backwards(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab);
+  QShortcut* found = nullptr;
+  for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+    if (shortcut->keys().contains(backwards)) found = shortcut;
+  ASSERT_NE(found, nullptr);
+  tabs().select(3);
+  QShortcutEvent ambiguous(backwards, 0, true);
+  QCoreApplication::sendEvent(found, &ambiguous);
+  EXPECT_EQ(tabs().pageIndex(), 2);
 }
 
 TEST_F(Keyboard, EscClosesOptionsAndVoltageAndCurrentWindows) {

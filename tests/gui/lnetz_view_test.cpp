@@ -64,8 +64,9 @@ TEST_F(LNetzView, UIButtonOpensTheWindowWithAlignedListing) {
   EXPECT_TRUE(uiWindow->isVisible());
   EXPECT_FALSE(uiWindow->isModal());
   EXPECT_EQ(uiWindow->windowTitle(), QStringLiteral("Rivezod                    U und I im L-Netzwerk"));
-  // Placed to the right of the main window.
-  EXPECT_EQ(uiWindow->pos().x(), program().mainWindow().left() + program().mainWindow().width() + 10);
+  // Placed to the right of the main window, clear of it.
+  EXPECT_EQ(uiWindow->frameGeometry().left(), window->frameGeometry().right() + 1 + 10);
+  EXPECT_FALSE(uiWindow->frameGeometry().intersects(window->frameGeometry()));
 
   auto* listing = uiWindow->findChild<QPlainTextEdit*>("L_M_UI");
   ASSERT_NE(listing, nullptr);

@@ -3,6 +3,7 @@
 #include "screen_fit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -46,7 +47,8 @@ TEST_F(ScreenFit, MainWindowAndEveryPageFit) {
 // Every page shows whole, without scroll bars, unless the screen is too
 // small for the window: then the window fills the screen at least one way.
 void expectEveryPageShownWhole(Program& program, MainWindow& window) {
-  const QRect area = window.screen()->availableGeometry();
+  // The part of the screen the window may fill, whole device pixels only.
+  const QRect area = wholePixelArea(window.screen()->availableGeometry(), window.screen()->devicePixelRatio());
   PageControl& tabs = program.mainWindow().pageControl("PageControl1");
   for (int i = 0; i < tabs.pages().size(); ++i) {
     tabs.select(i);
@@ -130,6 +132,46 @@ TEST_F(ScreenFit, SecondaryWindowsFitWhereverTheModelPutsThem) {
   }
 }
 
+TEST_F(ScreenFit, MainWindowOpensInsideTheScreenAndItsCompanionsClearOfIt) {
+  QApplication::processEvents();
+  EXPECT_TRUE(onScreen(window.get())) << describe(window.get()).toStdString();
+  const QRect main = window->frameGeometry();
+  const QRect area = window->screen()->availableGeometry();
+  // Centred top to bottom where there is room.
+  if (main.height() < area.height()) {
+    EXPECT_LE(std::abs((main.top() - area.top()) - (area.bottom() - main.bottom())), 1);
+  }
+  for (const char* name : {"Form4", "Form5", "Form6", "Form7", "Form8"}) {
+    program().form(name).show();
+    QApplication::processEvents();
+    QWidget* w = topLevel(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_TRUE(onScreen(w)) << describe(w).toStdString();
+    if (main.width() + 10 + w->frameGeometry().width() <= area.width()) {
+      EXPECT_FALSE(w->frameGeometry().intersects(main)) << describe(w).toStdString();
+    }
+    program().form(name).hide();
+  }
+}
+
+// The place the settings file holds, when it lies on the screen.
+class StoredPlace : public ScreenFit {
+ protected:
+  void SetUp() override {
+    QFile file(settingsFolder() + "/KorvanV361.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Hauptfenster]\r\nLinks=23\r\nOben=17\r\n");
+    file.close();
+    ScreenFit::SetUp();
+  }
+};
+
+TEST_F(StoredPlace, MainWindowOpensWhereItWas) {
+  QApplication::processEvents();
+  EXPECT_EQ(window->pos(), QPoint(23, 17));
+  EXPECT_TRUE(onScreen(window.get())) << describe(window.get()).toStdString();
+}
+
 TEST_F(ScreenFit, HelpWindowFitsBesideTheMainWindow) {
   GuiUi ui;
   ui.openHelp(80);
@@ -160,6 +202,90 @@ TEST(ScreenPlacing, FitsAndPlacesBeside) {
   EXPECT_EQ(besideRect(QRect(100, 80, 600, 400), QSize(300, 300), screen), QPoint(710, 80));
   EXPECT_EQ(besideRect(QRect(700, 80, 600, 400), QSize(300, 300), screen), QPoint(390, 80));
   EXPECT_EQ(besideRect(QRect(100, 80, 940, 660), QSize(400, 700), screen), QPoint(966, 68));
+}
+
+TEST(ScreenPlacing, BesideTheAnchorClearOfItWhereThereIsRoomElseOverlappingLeast) {
+  const QRect screen(0, 0, 1366, 768);
+  const struct {
+    QRect anchor;
+    QSize size;
+    bool preferLeft;
+    QPoint expected;
+  } cases[] = {
+      {{700, 80, 600, 400}, {300, 300}, true, {390, 80}},
+      {{100, 80, 600, 400}, {300, 300}, true, {710, 80}},
+      // Neither side has room: below it.
+      {{300, 50, 800, 300}, {600, 300}, false, {300, 360}},
+      // No room anywhere: the least overlap, the preferred side on a tie.
+      {{195, 41, 976, 685}, {752, 618}, false, {614, 150}},
+      {{100, 80, 940, 660}, {400, 700}, false, {966, 68}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(besideRect(c.anchor, c.size, screen, c.preferLeft), c.expected) << c.anchor.x() << "," << c.anchor.y();
+}
+
+TEST(ScreenPlacing, CompanionWindowsKeepTheirPlaceOnlyClearOfTheMainWindowOrOverItOnPurpose) {
+  const QRect fullHd(0, 0, 1920, 1080);
+  const struct {
+    QRect wish;
+    QRect main;
+    QPoint expected;
+  } cases[] = {
+      // Clear of it: where the program wants it.
+      {{1062, 199, 752, 618}, {76, 199, 976, 685}, {1062, 199}},
+      // Beside the main window's model size, into its real frame: moved clear.
+      {{1052, 66, 664, 594}, {102, 66, 972, 700}, {1084, 66}},
+      // "über dem Hauptfenster": over it on purpose.
+      {{222, 63, 664, 594}, {102, 66, 972, 700}, {222, 63}},
+      // Wanted left without room there: right of it.
+      {{-634, 97, 664, 594}, {50, 100, 972, 700}, {1032, 100}},
+      // Wanted right past the screen's edge: left of it.
+      {{1910, 100, 664, 594}, {1000, 100, 900, 700}, {326, 100}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(companionRect(c.wish, c.main, fullHd), c.expected) << c.wish.x() << "," << c.wish.y();
+}
+
+TEST(ScreenPlacing, MainWindowWhereItWasWhenThatIsOnAScreenElseCentred) {
+  const ScreenArea fullHd{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}};
+  const ScreenArea wxgaWithPanel{{0, 0, 1366, 768}, {0, 0, 1366, 740}};
+  const ScreenArea second{{1920, 0, 1280, 1024}, {1920, 0, 1280, 984}};
+  const QSize size(976, 685);
+  const int room = 790;
+  const struct {
+    std::optional<QPoint> stored;
+    QList<ScreenArea> screens;
+    ScreenArea primary;
+    QPoint expected;
+  } cases[] = {
+      // Centred with room for a companion window right of it, else alone.
+      {{}, {fullHd}, fullHd, {77, 197}},
+      {{}, {wxgaWithPanel}, wxgaWithPanel, {195, 27}},
+      {QPoint(300, 100), {fullHd}, fullHd, {300, 100}},
+      {QPoint(1500, 800), {fullHd}, fullHd, {944, 395}},
+      {QPoint(100, 80), {wxgaWithPanel}, wxgaWithPanel, {100, 55}},
+      {QPoint(2000, 50), {fullHd, second}, fullHd, {2000, 50}},
+      {QPoint(3000, 900), {fullHd, second}, fullHd, {2224, 299}},
+      // A screen that is no longer there.
+      {QPoint(2500, 100), {fullHd}, fullHd, {77, 197}},
+      {QPoint(-1200, 100), {fullHd}, fullHd, {77, 197}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(mainWindowRect(c.stored, size, c.screens, c.primary, room), c.expected)
+        << (c.stored ? c.stored->x() : -1) << "," << (c.stored ? c.stored->y() : -1);
+  EXPECT_EQ(mainWindowRect({}, QSize(1400, 800), {wxgaWithPanel}, wxgaWithPanel, room), QPoint(0, 0));
+}
+
+// At scale 1.5 a window's place and size are rounded to device pixels one by
+// one: inside the whole-pixel area it still ends on the screen.
+TEST(ScreenPlacing, FractionalScaleKeepsTheLastDevicePixelInside) {
+  const QRect logical(0, 0, 1280, 720);
+  EXPECT_EQ(wholePixelArea(logical, 1.0), logical);
+  EXPECT_EQ(wholePixelArea(logical, 2.0), logical);
+  const QRect area = wholePixelArea(logical, 1.5);
+  const QRect placed = fittedInto(QRect(100, 80, 972, 681), area);
+  EXPECT_LE(qRound(placed.top() * 1.5) + qRound(placed.height() * 1.5), 1080);
+  EXPECT_LE(qRound(placed.left() * 1.5) + qRound(placed.width() * 1.5), 1920);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # Versioned entries of the libraries the programs link come only from
-# dpkg-shlibdeps; the platform plugins are no library and must be named.
+# dpkg-shlibdeps; the platform plugins and Qt's translations are no library
+# and must be named.
 for needed in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' \
-  'qt6-qpa-plugins'; do
+  'qt6-qpa-plugins' 'qt6-translations-l10n'; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 

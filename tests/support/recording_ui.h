@@ -17,7 +17,10 @@ class RecordingUi : public UiServices {
   void errorBox(const QString& text) override { boxes << text; }
   void errorReport(const QString& text) override { reports << text; }
   void openHelp(int context) override { help << context; }
-  void openUrl(const QString& url) override { urls << url; }
+  bool openUrl(const QString& url) override {
+    urls << url;
+    return urlsOpen;
+  }
   void message(const QString& text) override { messages << text; }
   void endProgram() override { ended = true; }
   // Boxes and reports in the order they appeared.
@@ -26,6 +29,8 @@ class RecordingUi : public UiServices {
   QStringList reports;
   QList<int> help;
   QStringList urls;
+  // Whether the desktop has a program for the links.
+  bool urlsOpen = true;
   QStringList messages;
   bool ended = false;
 };
@@ -35,7 +40,7 @@ class FailingUi : public UiServices {
   void errorBox(const QString& text) override { ADD_FAILURE() << "box: " << text.toStdString(); }
   void errorReport(const QString& text) override { ADD_FAILURE() << "error: " << text.toStdString(); }
   void openHelp(int) override {}
-  void openUrl(const QString&) override {}
+  bool openUrl(const QString&) override { return true; }
   void message(const QString& text) override { ADD_FAILURE() << "message: " << text.toStdString(); }
   void endProgram() override { ADD_FAILURE() << "program ended"; }
 };

@@ -107,6 +107,22 @@ TEST_F(InfoDialog, LinksOpenTheWebPageAndAPreparedMail) {
   EXPECT_TRUE(QUrl(Info::webPage(), QUrl::StrictMode).isValid());
   EXPECT_EQ(ui().urls[1], Info::mailText());
   EXPECT_TRUE(shown().isEmpty());
+  EXPECT_TRUE(ui().messages.isEmpty());
+}
+
+// Without a browser or a mail program the user is told the address.
+TEST_F(InfoDialog, LinksWithoutAProgramShowTheAddress) {
+  openDialog();
+  ui().urlsOpen = false;
+  click("L_HomePage");
+  click("L_EMail");
+  ASSERT_EQ(ui().messages.size(), 2);
+  EXPECT_EQ(ui().messages[0],
+            "Es wurde kein Programm gefunden, das die Web-Seite öffnen kann.\rDie Adresse lautet:\r" + Info::webPage());
+  EXPECT_EQ(ui().messages[1],
+            "Es wurde kein E-Mail-Programm gefunden.\rBitte schreiben Sie an:\r" + Info::mailAddress());
+  EXPECT_TRUE(shown().isEmpty());
+  EXPECT_TRUE(dialog().shown());
 }
 
 // What a mail program makes of the prepared text: the address, the subject

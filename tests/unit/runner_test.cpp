@@ -25,7 +25,7 @@ class LoggingUi : public korvan::UiServices {
   void errorBox(const QString& text) override { log_ << "box: " + text; }
   void errorReport(const QString& text) override { log_ << "error: " + text; }
   void openHelp(int) override {}
-  void openUrl(const QString&) override {}
+  bool openUrl(const QString&) override { return true; }
   void message(const QString& text) override { log_ << "message: " + text; }
   void endProgram() override {}
 

@@ -94,6 +94,7 @@ TEST_F(SettingsRuns, CloseWritesEverySectionInOrderAndTheSameBytesTwice) {
                                 "[VSWR]",
                                 "[Analyse]",
                                 "[Register]",
+                                "[Hauptfenster]",
                                 "[Optionen]",
                                 "[Dezimalseparator]"};
   EXPECT_EQ(sections, expected);

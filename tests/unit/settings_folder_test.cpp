@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "program_fixture.h"
 
@@ -31,14 +33,57 @@ TEST(SettingsFolder, WindowsRuleComparesTheProgramFilesFolderExactly) {
   }
 }
 
-TEST(SettingsFolder, ElsewhereBesideTheProgramOnlyWhenWritable) {
-  SettingsFolderInputs in;
-  in.programFolder = "/opt/korvan";
-  in.configFolder = "/home/a/.config";
-  in.programFolderWritable = true;
-  EXPECT_EQ(chooseSettingsFolder(in), QStringLiteral("/opt/korvan"));
-  in.programFolderWritable = false;
-  EXPECT_EQ(chooseSettingsFolder(in), QStringLiteral("/home/a/.config/Marbek_Software/Korvan"));
+// An installed program (under its prefix or a system folder) and one whose
+// folder takes no files keep their settings in the user's configuration
+// folder; any other beside itself.
+TEST(SettingsFolder, ElsewhereBesideTheProgramUnlessInstalledOrNotWritable) {
+  const QString config = QStringLiteral("/home/a/.config/Marbek_Software/Korvan");
+  struct Case {
+    const char* program;
+    const char* prefix;
+    bool writable;
+    bool beside;
+  };
+  const Case cases[] = {
+      {"/usr/bin", "/usr/local", true, false},
+      {"/usr/local/bin", "/usr/local", true, false},
+      {"/usr/lib/korvan", "", true, false},
+      {"/opt/korvan", "/usr/local", true, false},
+      {"/opt", "/usr/local", true, false},
+      {"/bin", "/usr/local", true, false},
+      {"/home/a/.local/bin", "/home/a/.local", true, false},
+      {"/home/a/.local/bin", "/home/a/.local/", true, false},
+      {"/home/a/.local/bin", "/usr/local", true, true},
+      {"/home/a/src/korvan/build/gui", "/usr/local", true, true},
+      {"/home/a/korvan", "/usr/local", false, false},
+      // Whole names only, and paths as they are meant.
+      {"/usrlocal/bin", "/usr/local", true, true},
+      {"/optional/korvan", "/usr/local", true, true},
+      {"/home/a/.localx/bin", "/home/a/.local", true, true},
+      {"/usr/../home/a/korvan", "/usr/local", true, true},
+      {"/home/a/../../usr/bin", "/usr/local", true, false},
+      // A prefix of "/" does not make every folder an installed one.
+      {"/home/a/korvan", "/", true, true},
+  };
+  for (const Case& c : cases) {
+    SettingsFolderInputs in;
+    in.programFolder = c.program;
+    in.installPrefix = c.prefix;
+    in.programFolderWritable = c.writable;
+    in.configFolder = "/home/a/.config";
+    EXPECT_EQ(chooseSettingsFolder(in), c.beside ? QString(c.program) : config) << c.program << " prefix " << c.prefix;
+  }
+}
+
+// A program started through a link into a system folder is one installed there.
+TEST(SettingsFolder, FollowsLinksToWhereTheProgramLies) {
+  const QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString link = scratch.filePath("bin");
+  ASSERT_TRUE(QFile::link("/usr/bin", link));
+  EXPECT_EQ(currentSettingsFolderInputs(link).programFolder, QStringLiteral("/usr/bin"));
+  const QString own = QDir(scratch.path()).canonicalPath();
+  EXPECT_EQ(chooseSettingsFolder(currentSettingsFolderInputs(scratch.path())), own);
 }
 
 }  // namespace

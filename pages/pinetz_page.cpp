@@ -26,8 +26,8 @@ bool qualityAtZ1(Complex Z1, Complex Z2) {
 }
 
 double minimumQuality(Complex Z1, Complex Z2) {
-  if (qualityAtZ1(Z1, Z2)) return kQualityMargin * std::sqrt(parallelEquivalent(Z1).R / Z2.real() - 1.0);
-  return kQualityMargin * std::sqrt(parallelEquivalent(Z2).R / Z1.real() - 1.0);
+  if (qualityAtZ1(Z1, Z2)) return network::kQualityMargin * std::sqrt(parallelEquivalent(Z1).R / Z2.real() - 1.0);
+  return network::kQualityMargin * std::sqrt(parallelEquivalent(Z2).R / Z1.real() - 1.0);
 }
 
 Design design(Complex Z1, Complex Z2, double Q) {
@@ -132,9 +132,23 @@ const QString kLowPassPictureUnbalanced = QStringLiteral("Pi_I_Tief_unsym1");
 const QString kLowPassPictureBalanced = QStringLiteral("Pi_I_Tief_sym1");
 const QString kWindow = QStringLiteral("Form7");
 
-// Items of Pi_RG_Einvorgabe.
-constexpr int kMinimumItem = 0;
-constexpr int kEnteredItem = 1;
+// Each panel shows and hides with its contents.
+const network::QualityControls kQualityControls{
+    .frequency = kFrequency,
+    .z1Real = kZ1Real,
+    .z1Imaginary = kZ1Imaginary,
+    .z2Real = kZ2Real,
+    .z2Imaginary = kZ2Imaginary,
+    .bandwidth = kBandwidth,
+    .quality = kOperatingQuality,
+    .qualityChoice = kQualityChoice,
+    .limitCaption = kLimitCaption,
+    .panelChoice = kPanelChoice,
+    .bandwidthPanel = {kBandwidthPanel, kLimitCaption, kBandwidth},
+    .qualityPanel = {kQualityPanel, kQualityChoice, kOperatingQuality},
+};
+const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Prefix,
+                                              .afterEntry = network::LimitCaption::Prefix};
 
 enum class Solution { HighPass, LowPass };
 
@@ -151,9 +165,6 @@ QStringList listingBlock(Solution solution, bool balanced, const network::Ladder
 
 QString unitOf(const pinetz::ShuntElement& element) { return element.capacitor ? "F" : "H"; }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("Pi_E_Q", "4,844"),
@@ -172,68 +183,30 @@ const StartValues kStartValues = {
     StartValue::caption("Pi_L_Leistung", "30,000 dBm", "Form7"),
     StartValue::select("Pi_RG_UsUeff", 1, "Form7"),
 };
+
 }  // namespace
 
 const PageInfo PiNetzPage::kInfo{12, "PiNetz", "Pi - Anpassnetzwerk", 190};
 
-PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
-  const auto calculate = [this](double) { Pi_Netz_Berechnung(); };
-  const auto imaginaryPart = [this](double X) { return formatted(TextForm::ImaginaryPart, X, kOhm, display()); };
+PiNetzPage::PiNetzPage(const PageSite& site)
+    : Page(site),
+      window_(site.viWindow(kWindow)),
+      quality_(site.context, site.mainWindow, kQualityControls, kQualityWording, {.of = pinetz::minimumQuality},
+               kStartQuality, [this] { Pi_Netz_Berechnung(); }) {
   declareFields({
-      {.edit = kFrequency,
-       .text = "10",
-       .unit = "Hz",
-       .lower = "1e-16",
-       .upper = "1e+16",
-       .rewriteInForm = true,
-       .calculate = [this](double F) { frequencyEntered(F); }},
-      {.edit = kZ1Real,
-       .text = "1",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
-       .rewriteInForm = true,
-       .calculate = [this](double R1) { impedanceEntered(kZ1Real, R1, false); }},
-      // Entered without the blank after the unit; re-formatted with it.
-      {.edit = kZ1Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewrite = imaginaryPart,
-       .calculate = [this](double X1) { impedanceEntered(kZ1Imaginary, X1, true); }},
-      {.edit = kZ2Real,
-       .text = "50",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
-       .rewriteInForm = true,
-       .calculate = [this](double R2) { impedanceEntered(kZ2Real, R2, false); }},
-      {.edit = kZ2Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewrite = imaginaryPart,
-       .calculate = [this](double X2) { impedanceEntered(kZ2Imaginary, X2, true); }},
+      quality_.frequencyRow("10"),
+      quality_.realPartRow(network::Port::Z1, "1"),
+      quality_.imaginaryPartRow(network::Port::Z1),
+      quality_.realPartRow(network::Port::Z2, "50"),
+      quality_.imaginaryPartRow(network::Port::Z2),
       {.edit = kInductorQuality,
        .text = "100",
        .lower = "0",
        .upper = "1000",
        .rewriteInForm = true,
-       .calculate = calculate},
-      {.edit = kBandwidth,
-       .text = "10",
-       .unit = "Hz",
-       .checkBeforeRange = [this](double B) { return refuseBandwidth(B); },
-       .rewriteInForm = true,
-       .calculate = [this](double B) { bandwidthEntered(B); }},
-      // The entry writes the quality itself: it may put the minimum in its place.
-      {.edit = kOperatingQuality, .text = "1", .calculate = [this](double Q) { qualityEntered(Q); }},
+       .calculate = [this](double) { Pi_Netz_Berechnung(); }},
+      quality_.bandwidthRow("10"),
+      quality_.qualityRow("1"),
       {.edit = kHighPassShunt1, .text = "660", .unit = "H", .output = true},
       {.edit = kHighPassSeries, .text = "305", .unit = "F", .output = true},
       {.edit = kHighPassShunt2, .text = "398", .unit = "H", .output = true},
@@ -277,137 +250,15 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
 
 bool PiNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
 
-bool PiNetzPage::onMinimum() const { return form().radioGroup(kQualityChoice).itemIndex() == kMinimumItem; }
-
-pinetz::Complex PiNetzPage::impedance(int end) const {
-  if (end == 1) return {read(kZ1Real), read(kZ1Imaginary)};
-  return {read(kZ2Real), read(kZ2Imaginary)};
-}
-
-void PiNetzPage::putBandwidth(double B) const { put(kBandwidth, B); }
-
-void PiNetzPage::putBandwidthInPrefixForm(double B) const {
-  throwIfFloatFlagsRaised();
-  putText(kBandwidth, Zahlenausgabe(B, display()) + "Hz");
-}
-
-// fixed(Q): the display's decimals, no prefix, no unit.
-void PiNetzPage::putQuality(double Q) const { putLevel(kOperatingQuality, Q, QString()); }
-
-void PiNetzPage::setLimitCaption(double F) const {
-  const double Bmax = F / Pi_Q_min_;
-  throwIfFloatFlagsRaised();
-  form().label(kLimitCaption).setCaption("Bandbreite <=  " + Zahlenausgabe(Bmax, display()) + "Hz");
-}
-
-void PiNetzPage::Pi_RG_AuswahlClick() {
-  const int index = form().radioGroup(kPanelChoice).itemIndex();
-  if (index < 0) return;
-  const bool bandwidth = index == 0;
-  for (const QString& name : {kBandwidthPanel, kLimitCaption}) form().label(name).setVisible(bandwidth);
-  form().edit(kBandwidth).setVisible(bandwidth);
-  form().label(kQualityPanel).setVisible(!bandwidth);
-  form().radioGroup(kQualityChoice).setVisible(!bandwidth);
-  form().edit(kOperatingQuality).setVisible(!bandwidth);
-}
+void PiNetzPage::Pi_RG_AuswahlClick() { quality_.panelChoiceClick(); }
 
 void PiNetzPage::Pi_RG_unsymClick() { Pi_Netz_Berechnung(); }
 
-void PiNetzPage::Pi_RG_EinvorgabeClick() {
-  const double F = read(kFrequency);
-  const bool minimum = onMinimum();
-  const double Q = minimum ? Pi_Q_min_ : Pi_Q_E_;
-  form().edit(kOperatingQuality).setEnabled(!minimum);
-  putQuality(Q);
-  putBandwidth(F / Q);
-  setLimitCaption(F);
-  Pi_Netz_Berechnung();
-}
+void PiNetzPage::Pi_RG_EinvorgabeClick() { quality_.qualityChoiceClick(); }
 
 void PiNetzPage::Pi_B_UIClick() {
   Pi_Netz_Berechnung();
   window_.showInFront();
-}
-
-void PiNetzPage::frequencyEntered(double F) {
-  const double Bmax = F / Pi_Q_min_;
-  if (read(kBandwidth) > Bmax) {
-    putBandwidth(Bmax);
-    const double QE = F / Bmax;
-    putQuality(QE);
-    Pi_Q_E_ = QE;
-  } else {
-    // The quality stays; the bandwidth follows the frequency.
-    putBandwidthInPrefixForm(F / (onMinimum() ? Pi_Q_min_ : Pi_Q_E_));
-  }
-  setLimitCaption(F);
-  Pi_Netz_Berechnung();
-}
-
-void PiNetzPage::impedanceEntered(const QString& edit, double value, bool limitBandwidth) {
-  const auto part = [&](const QString& name) { return name == edit ? value : read(name); };
-  const pinetz::Complex Z1{part(kZ1Real), part(kZ1Imaginary)};
-  const pinetz::Complex Z2{part(kZ2Real), part(kZ2Imaginary)};
-  const double F = read(kFrequency);
-  const double Qmin = pinetz::minimumQuality(Z1, Z2);
-  throwIfFloatFlagsRaised();
-  Pi_Q_min_ = Qmin;
-  if (limitBandwidth) {
-    const double Bmax = F / Qmin;
-    if (read(kBandwidth) > Bmax) {
-      putBandwidth(Bmax);
-      const double QE = F / Bmax;
-      putQuality(QE);
-      Pi_Q_E_ = QE;
-    }
-  }
-  if (onMinimum()) {
-    putQuality(Qmin);
-    putBandwidth(F / Qmin);
-  } else if (Pi_Q_E_ < Qmin) {
-    Pi_Q_E_ = Qmin;
-    putQuality(Qmin);
-    putBandwidth(F / Qmin);
-  }
-  setLimitCaption(F);
-  Pi_Netz_Berechnung();
-}
-
-std::optional<QString> PiNetzPage::refuseBandwidth(double B) const {
-  const QString typed = form().edit(kBandwidth).text();
-  // No quality gives a bandwidth of zero or less.
-  if (B <= 0.0) return "Die Eingabe " + typed + " ist zu klein.";
-  const double F = read(kFrequency);
-  if (B > F / (Pi_Q_min_ / pinetz::kQualityMargin))
-    return "Die Eingabe " + typed + " ist zu groß." + "\r\r" +
-           "maximale Bandbreite: " + Zahlenausgabe(F / Pi_Q_min_, display()) + "Hz";
-  return std::nullopt;
-}
-
-void PiNetzPage::bandwidthEntered(double B) {
-  const double QE = read(kFrequency) / B;
-  putQuality(QE);
-  Pi_Q_E_ = QE;
-  // The click logic runs even when the choice is on "Eingabe" already.
-  RadioGroup& choice = form().radioGroup(kQualityChoice);
-  if (choice.itemIndex() == kEnteredItem)
-    Pi_RG_EinvorgabeClick();
-  else
-    choice.setItemIndex(kEnteredItem);
-}
-
-void PiNetzPage::qualityEntered(double Q) {
-  if (Q < Pi_Q_min_ / pinetz::kQualityMargin) {
-    context().ui().errorBox("Die Eingabe der Betriebsgüte " + form().edit(kOperatingQuality).text() + " ist zu gering" +
-                            "\r\r" + " es wird der kleinste mögliche Wert " +
-                            fixedNotation(Pi_Q_min_, context().decimals(), context().separator()) + " eingesetzt.");
-    Q = Pi_Q_min_;
-  }
-  const double F = read(kFrequency);
-  putBandwidth(F / Q);
-  Pi_Q_E_ = Q;
-  putText(kOperatingQuality, Zahlenausgabe(Q, display()));
-  Pi_Netz_Berechnung();
 }
 
 void PiNetzPage::Pi_Netz_Berechnung() {
@@ -423,23 +274,7 @@ void PiNetzPage::Pi_Netz_Berechnung() {
   const double Us = window_.peakFactor();
   const pinetz::Complex Z1{R1, X1};
   const pinetz::Complex Z2{R2, X2};
-
-  // The operating quality: the minimum, or the user's raised to it. Where
-  // the calculation sets it, the bandwidth follows.
-  const double Qmin = pinetz::minimumQuality(Z1, Z2);
-  throwIfFloatFlagsRaised();
-  Pi_Q_min_ = Qmin;
-  double Q = Qmin;
-  bool qualitySet = true;
-  if (!onMinimum()) {
-    qualitySet = Pi_Q_E_ < Qmin;
-    if (qualitySet) Pi_Q_E_ = Qmin;
-    Q = Pi_Q_E_;
-  }
-  putQuality(Q);
-  if (qualitySet) putBandwidth(F / Q);
-  setLimitCaption(F);
-  const pinetz::Design d = pinetz::design(Z1, Z2, Q);
+  const pinetz::Design d = pinetz::design(Z1, Z2, quality_.operatingQuality(F, Z1, Z2));
 
   const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
   const bool sym = balanced();
@@ -477,22 +312,10 @@ void PiNetzPage::Pi_Netz_Berechnung() {
   form().picture(kLowPassPictureBalanced).setVisible(sym);
 }
 
-// Settings file keys. The two kept qualities are numbers, set with the
-// fields before the selections whose handlers divide by them.
+// Settings file keys.
 std::vector<SettingSection> PiNetzPage::settingsSections() {
-  const auto number = [this](double value) {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), context().separator());
-  };
-  const SettingRow entered{.key = "Betriebsguete_Eingabe",
-                           .type = IniValue::Float,
-                           .fallback = "5",
-                           .get = [this, number] { return number(Pi_Q_E_); },
-                           .set = [this](const QString& value) { Pi_Q_E_ = value.toDouble(); }};
-  const SettingRow minimum{.key = "Betriebsguete_Vorgabe",
-                           .type = IniValue::Float,
-                           .fallback = "5",
-                           .get = [this, number] { return number(Pi_Q_min_); },
-                           .set = [this](const QString& value) { Pi_Q_min_ = value.toDouble(); }};
+  const SettingRow entered = quality_.enteredRow("5");
+  const SettingRow minimum = quality_.minimumRow("5");
   return {
       {"Pi-Netz",
        {itemRow("Auswahl", kPanelChoice, 0, 0), textRow("Bandbreite", "Pi_E_B", "0,720"),

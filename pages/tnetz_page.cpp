@@ -14,8 +14,8 @@ namespace korvan {
 namespace tnetz {
 
 double minimumQuality(double R1, double R2) {
-  if (R1 > R2) return kQualityMargin * std::sqrt(R1 / R2 - 1.0);
-  return kQualityMargin * std::sqrt(R2 / R1 - 1.0);
+  if (R1 > R2) return network::kQualityMargin * std::sqrt(R1 / R2 - 1.0);
+  return network::kQualityMargin * std::sqrt(R2 / R1 - 1.0);
 }
 
 Design design(double R1, double R2, double Q) {
@@ -126,6 +126,30 @@ const QString kDrawing = QStringLiteral("T_RG_unsym");
 const QString kUiButton = QStringLiteral("T_B_UI");
 const QString kWindow = QStringLiteral("Form8");
 
+// The panels are containers: their contents go with them.
+const network::QualityControls kQualityControls{
+    .frequency = kFrequency,
+    .z1Real = kZ1Real,
+    .z1Imaginary = kZ1Imaginary,
+    .z2Real = kZ2Real,
+    .z2Imaginary = kZ2Imaginary,
+    .bandwidth = kBandwidth,
+    .quality = kQuality,
+    .qualityChoice = kQualitySource,
+    .limitCaption = kLimitLabel,
+    .panelChoice = kSelection,
+    .bandwidthPanel = {kBandwidthPanel},
+    .qualityPanel = {kQualityPanel},
+};
+// The limit in megahertz after a click of the choice, in the prefix form
+// with a blank before "Hz" after an entry.
+const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Megahertz,
+                                              .afterEntry = network::LimitCaption::PrefixBlankBefore,
+                                              .blankBeforeQualityOfEntries = true};
+
+// The minimum follows from the resistances alone.
+double minimumQualityOf(tnetz::Complex Z1, tnetz::Complex Z2) { return tnetz::minimumQuality(Z1.real(), Z2.real()); }
+
 const QStringList kPictures = {
     "T_I_Hoch_unsym1", "T_I_Hoch_unsym2", "T_I_Hoch_unsym5", "T_I_Hoch_unsym6", "T_I_Hoch_sym1",   "T_I_Hoch_sym2",
     "T_I_Hoch_sym5",   "T_I_Hoch_sym6",   "T_I_Tief_unsym1", "T_I_Tief_unsym2", "T_I_Tief_unsym5", "T_I_Tief_unsym6",
@@ -152,12 +176,13 @@ QStringList listingBlock(Solution solution, bool balanced, bool qualityAtZ2, con
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("T_E_Q", "2,020"),
-    StartValue::call<TNetzPage>([](TNetzPage& page) { page.T_Q_E = page.T_Q_min = tnetz::kStartQuality; }),
+    StartValue::call<TNetzPage>(
+        [](TNetzPage& page) { page.setKeptQualities(tnetz::kStartQuality, tnetz::kStartQuality); }),
     StartValue::text("T_E_F", "3,600 MHz"),
-    StartValue::text("T_E_Z1", "250,000 Ω "),
-    StartValue::text("T_E_Z2", "50,000 Ω "),
-    StartValue::text("T_E_Z1j", " 0,000 Ω"),
-    StartValue::text("T_E_Z2j", " 0,000 Ω"),
+    StartValue::text("T_E_Z1", "250,000 Ω "),
+    StartValue::text("T_E_Z2", "50,000 Ω "),
+    StartValue::text("T_E_Z1j", " 0,000 Ω"),
+    StartValue::text("T_E_Z2j", " 0,000 Ω"),
     StartValue::text("T_E_QL", "100,000"),
     // The form already shows "min.", so the selection alone runs nothing;
     // the click's work (quality, bandwidth, limit, network) runs here.
@@ -174,62 +199,18 @@ const StartValues kStartValues = {
 
 const PageInfo TNetzPage::kInfo{13, "TNetz", "T - Anpassnetzwerk", 200};
 
-TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
-  const auto realPartEntered = [this](const QString& other, bool isZ1) {
-    return [this, other, isZ1](double R) {
-      const double otherR = read(other);
-      minimumQualityUpdate(isZ1 ? R : otherR, isZ1 ? otherR : R, ZPart::Real);
-      T_Netz_Berechnung();
-    };
-  };
-  const auto imaginaryPartEntered = [this](double) {
-    minimumQualityUpdate(read(kZ1Real), read(kZ2Real), ZPart::Imaginary);
-    T_Netz_Berechnung();
-  };
+TNetzPage::TNetzPage(const PageSite& site)
+    : Page(site),
+      window_(site.viWindow(kWindow)),
+      quality_(site.context, site.mainWindow, kQualityControls, kQualityWording,
+               {.of = minimumQualityOf, .fromResistances = true}, tnetz::kStartQuality,
+               [this] { T_Netz_Berechnung(); }) {
   declareFields({
-      {.edit = kFrequency,
-       .text = "4",
-       .unit = "Hz",
-       .lower = "1e-16",
-       .upper = "1e+16",
-       .rewriteInForm = true,
-       .calculate =
-           [this](double F) {
-             frequencyFollowUp(F);
-             T_Netz_Berechnung();
-           }},
-      {.edit = kZ1Real,
-       .text = "250",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
-       .rewriteInForm = true,
-       .calculate = realPartEntered(kZ2Real, true)},
-      {.edit = kZ1Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewriteInForm = true,
-       .calculate = imaginaryPartEntered},
-      {.edit = kZ2Real,
-       .text = "50",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
-       .rewriteInForm = true,
-       .calculate = realPartEntered(kZ1Real, false)},
-      {.edit = kZ2Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewriteInForm = true,
-       .calculate = imaginaryPartEntered},
+      quality_.frequencyRow("4"),
+      quality_.realPartRow(network::Port::Z1, "250"),
+      quality_.imaginaryPartRow(network::Port::Z1),
+      quality_.realPartRow(network::Port::Z2, "50"),
+      quality_.imaginaryPartRow(network::Port::Z2),
       {.edit = kInductorQuality,
        .text = "100",
        .lower = "0",
@@ -237,14 +218,8 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
        .rangeMessage = RangeMessage::Ausserhalb,
        .rewriteInForm = true,
        .calculate = [this](double) { T_Netz_Berechnung(); }},
-      {.edit = kBandwidth,
-       .text = "100",
-       .unit = "Hz",
-       .checkBeforeRange = [this](double B) { return refusedBandwidth(B); },
-       .rewriteInForm = true,
-       .calculate = [this](double B) { bandwidthEntered(B); }},
-      // Written by its handler, not by the protocol.
-      {.edit = kQuality, .text = "1", .calculate = [this](double Q) { qualityEntered(Q); }},
+      quality_.bandwidthRow("100"),
+      quality_.qualityRow("1"),
       // The arms' unit follows their kind.
       {.edit = kHighPassArm1, .text = "0", .unit = "F", .output = true},
       {.edit = kHighPassShunt, .text = "0", .unit = "H", .output = true},
@@ -286,48 +261,13 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   declareStartValues(kStartValues);
 }
 
-bool TNetzPage::minimumInUse() const { return form().radioGroup(kQualitySource).itemIndex() == 0; }
-
 bool TNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
-
-QString TNetzPage::fixed(double value) const {
-  return fixedNotation(value, context().decimals(), context().separator());
-}
-
-void TNetzPage::keep(double& number, double value) const {
-  throwIfFloatFlagsRaised();
-  number = value;
-}
-
-void TNetzPage::putFixed(const QString& edit, double value, bool leadingBlank) const {
-  throwIfFloatFlagsRaised();
-  putText(edit, (leadingBlank ? " " : "") + fixed(value));
-}
-
-void TNetzPage::putPrefixForm(const QString& edit, double value, const QString& unit) const {
-  throwIfFloatFlagsRaised();
-  putText(edit, Zahlenausgabe(value, display()) + unit);
-}
-
-void TNetzPage::putLimitCaption(double F, CaptionForm captionForm) const {
-  throwIfFloatFlagsRaised();
-  const double limit = F / T_Q_min;
-  form()
-      .label(kLimitLabel)
-      .setCaption("Bandbreite <=  " + (captionForm == CaptionForm::Megahertz
-                                           ? fixed(limit / 1000000.0) + " MHz"
-                                           : Zahlenausgabe(limit, display()) + " Hz"));
-}
 
 void TNetzPage::putArm(const QString& edit, const tnetz::Arm& arm) const {
   put(edit, tnetz::shownArmValue(arm, balanced()), tnetz::unitLetter(arm.kind));
 }
 
-void TNetzPage::T_RG_AuswahlClick() {
-  const bool bandwidth = form().radioGroup(kSelection).itemIndex() == 0;
-  form().label(kBandwidthPanel).setVisible(bandwidth);
-  form().label(kQualityPanel).setVisible(!bandwidth);
-}
+void TNetzPage::T_RG_AuswahlClick() { quality_.panelChoiceClick(); }
 
 void TNetzPage::T_RG_unsymClick() { T_Netz_Berechnung(); }
 
@@ -336,86 +276,7 @@ void TNetzPage::T_B_UIClick() {
   window_.showInFront();
 }
 
-void TNetzPage::T_RG_EinvorgabeClick() {
-  const double F = read(kFrequency);
-  const bool minimum = minimumInUse();
-  form().edit(kQuality).setEnabled(!minimum);
-  const double Q = minimum ? T_Q_min : T_Q_E;
-  putFixed(kQuality, Q);
-  put(kBandwidth, F / Q);
-  putLimitCaption(F, CaptionForm::Megahertz);
-  T_Netz_Berechnung();
-}
-
-void TNetzPage::minimumQualityUpdate(double R1, double R2, ZPart part) {
-  const double F = read(kFrequency);
-  keep(T_Q_min, tnetz::minimumQuality(R1, R2));
-  if (part == ZPart::Imaginary) {
-    const double maximum = F / T_Q_min;
-    if (read(kBandwidth) > maximum) {
-      put(kBandwidth, maximum);
-      keep(T_Q_E, F / maximum);
-      putFixed(kQuality, T_Q_E, true);
-    }
-  }
-  if (minimumInUse()) {
-    putFixed(kQuality, T_Q_min, part == ZPart::Real);
-    put(kBandwidth, F / T_Q_min);
-  } else if (T_Q_E < T_Q_min) {
-    T_Q_E = T_Q_min;
-    putFixed(kQuality, T_Q_E);
-    // The bandwidth goes with the raised quality.
-    put(kBandwidth, F / T_Q_E);
-  }
-  putLimitCaption(F, CaptionForm::Prefix);
-}
-
-void TNetzPage::frequencyFollowUp(double F) {
-  const double maximum = F / T_Q_min;
-  if (read(kBandwidth) > maximum) {
-    put(kBandwidth, maximum);
-    keep(T_Q_E, F / maximum);
-    putFixed(kQuality, T_Q_E, true);
-  } else {
-    // The quality in use stays, the bandwidth follows the frequency.
-    putPrefixForm(kBandwidth, F / (minimumInUse() ? T_Q_min : T_Q_E), "Hz");
-  }
-  putLimitCaption(F, CaptionForm::Prefix);
-}
-
-std::optional<QString> TNetzPage::refusedBandwidth(double B) const {
-  const QString text = form().edit(kBandwidth).text();
-  if (B <= 0.0) return "Die Eingabe " + text + " ist zu klein.";
-  const double F = read(kFrequency);
-  if (B > F / (T_Q_min / tnetz::kQualityMargin))
-    return "Die Eingabe " + text + " ist zu groß." + "\r\r" +
-           "maximale Bandbreite: " + Zahlenausgabe(F / T_Q_min, display()) + "Hz";
-  return std::nullopt;
-}
-
-void TNetzPage::bandwidthEntered(double B) {
-  const double F = read(kFrequency);
-  keep(T_Q_E, F / B);
-  putFixed(kQuality, T_Q_E);
-  RadioGroup& source = form().radioGroup(kQualitySource);
-  if (source.itemIndex() == 1)
-    T_RG_EinvorgabeClick();
-  else
-    source.setItemIndex(1);
-}
-
-void TNetzPage::qualityEntered(double Q) {
-  if (Q < T_Q_min / tnetz::kQualityMargin) {
-    context().ui().errorBox("Die Eingabe der Betriebsgüte " + form().edit(kQuality).text() + " ist zu gering" + "\r\r" +
-                            " es wird der kleinste mögliche Wert " + fixed(T_Q_min) + " eingesetzt.");
-    Q = T_Q_min;
-  }
-  T_Q_E = Q;
-  const double F = read(kFrequency);
-  put(kBandwidth, F / Q);
-  putPrefixForm(kQuality, Q, QString());
-  T_Netz_Berechnung();
-}
+void TNetzPage::T_RG_EinvorgabeClick() { quality_.qualityChoiceClick(); }
 
 void TNetzPage::T_Netz_Berechnung() {
   const double F = read(kFrequency);
@@ -429,21 +290,10 @@ void TNetzPage::T_Netz_Berechnung() {
   const double w = kTwoPi * F;
   const double Us = window_.peakFactor();
 
-  // The minimum from the resistances as shown; an operating quality below
-  // it has no network, so it is raised to it, and the bandwidth with it.
-  keep(T_Q_min, tnetz::minimumQuality(R1, R2));
-  double Q = T_Q_E;
-  const bool setsQuality = minimumInUse() || T_Q_E < T_Q_min;
-  if (setsQuality) Q = T_Q_min;
-  if (!minimumInUse()) T_Q_E = Q;
-  putFixed(kQuality, Q);
-  if (setsQuality) put(kBandwidth, F / Q);
-  const QString caption = form().label(kLimitLabel).caption();
-  putLimitCaption(F, caption.endsWith(" MHz") ? CaptionForm::Megahertz : CaptionForm::Prefix);
-
-  const tnetz::Design d = tnetz::design(R1, R2, Q);
   const tnetz::Complex Z1{R1, X1};
   const tnetz::Complex Z2{R2, X2};
+  // The minimum from the resistances as shown.
+  const tnetz::Design d = tnetz::design(R1, R2, quality_.operatingQuality(F, Z1, Z2));
   const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
   const bool sym = balanced();
   const auto writeSolution = [&](Solution solution, const QString& lossField, const std::array<tnetz::Arm, 2>& arms,
@@ -480,22 +330,10 @@ void TNetzPage::T_Netz_Berechnung() {
   }
 }
 
-// Settings file keys. The two kept qualities are numbers, set with the
-// fields before the selections whose handlers divide by them.
+// Settings file keys.
 std::vector<SettingSection> TNetzPage::settingsSections() {
-  const auto number = [this](double value) {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), context().separator());
-  };
-  const SettingRow entered{.key = "Betriebsguete_Eingabe",
-                           .type = IniValue::Float,
-                           .fallback = "1",
-                           .get = [this, number] { return number(T_Q_E); },
-                           .set = [this](const QString& value) { T_Q_E = value.toDouble(); }};
-  const SettingRow minimum{.key = "Betriebsguete_Vorgabe",
-                           .type = IniValue::Float,
-                           .fallback = "1",
-                           .get = [this, number] { return number(T_Q_min); },
-                           .set = [this](const QString& value) { T_Q_min = value.toDouble(); }};
+  const SettingRow entered = quality_.enteredRow("1");
+  const SettingRow minimum = quality_.minimumRow("1");
   // Result fields stored for other readers of the file; the calculation
   // writes them anew.
   const auto resultRow = [](QString key, QString edit) {

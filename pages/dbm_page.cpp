@@ -33,7 +33,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbmPage::kInfo{2, "dBm", "dBm", 90};
+const PageInfo DbmPage::kInfo{"dBm", "dBm", 90};
 
 DbmPage::DbmPage(const PageSite& site) : Page(site) {
   declareFields({
@@ -78,9 +78,8 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .rewriteInForm = true,
        .calculate = [this](double R) { dbm_R_Berechnung(R); }},
   });
-  declareReformat(ReformatRow::DbmImpedance, {kImpedance},
-                  [this](const ReadValues& R) { dbm_R_Berechnung(R.front()); });
-  declareReformat(ReformatRow::DbmPower, {kPower});
+  declareReformat({kImpedance}, [this](const ReadValues& R) { dbm_R_Berechnung(R.front()); });
+  declareReformat({kPower});
   declareStartValues(kStartValues);
 }
 

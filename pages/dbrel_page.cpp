@@ -64,7 +64,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbrelPage::kInfo{1, "dBrel", "dB rel.", 80};
+const PageInfo DbrelPage::kInfo{"dBrel", "dB rel.", 80};
 
 DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
   const auto voltage = [this](const QString& edit, const QString& text, const QString& hint, const QString& lower,
@@ -105,7 +105,7 @@ DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
   });
 
   // The calculation reads the reference as re-written.
-  declareReformat(ReformatRow::DbRelative, {kReference}, [this] { dBrel_Berechnung(Entered::Reference); });
+  declareReformat({kReference}, [this] { dBrel_Berechnung(Entered::Reference); });
   declareStartValues(kStartValues);
 }
 

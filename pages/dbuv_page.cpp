@@ -36,7 +36,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbuvPage::kInfo{3, "dBuV", "dBµV", 100};
+const PageInfo DbuvPage::kInfo{"dBuV", "dBµV", 100};
 
 DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
   declareFields({
@@ -96,8 +96,8 @@ DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
        .calculate = [this](double P) { dBuV_lin_Berechnung(P); }},
   });
 
-  declareReformat(ReformatRow::DbuvVoltage, {kRms}, [this](const ReadValues& U) { dBuV_Ueff_Berechnung(U.front()); });
-  declareReformat(ReformatRow::DbuvImpedance, {kImpedance});
+  declareReformat({kRms}, [this](const ReadValues& U) { dBuV_Ueff_Berechnung(U.front()); });
+  declareReformat({kImpedance});
   declareStartValues(kStartValues);
 }
 

@@ -137,7 +137,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo LcPage::kInfo{6, "LCSchwingkreis", "LC-Schwingkreis", 130};
+const PageInfo LcPage::kInfo{"LCSchwingkreis", "LC-Schwingkreis", 130};
 
 QString LcPage::Half::name(const QString& kindOfControl, const QString& quantity) const {
   return QStringLiteral("LC_") + kindOfControl + QLatin1Char('_') + infix + QLatin1Char('_') + quantity;
@@ -152,17 +152,18 @@ LcPage::LcPage(const PageSite& site)
               "Label64",
               "Serienschwingkreis",
               {"10", "253", "1", "10", " 3", "50", "50", "1", " 120", "682", "0,5"},
-              ReformatRow::LcSeries,
               &LcPage::LC_Reihe_Berechnung},
       parallel_{"P",
                 "Label108",
                 "Label39",
                 "Parallelschwingkreis",
                 {"10", "253", "1", "500", " 300 kR", " 1000", " 1000 ", "844", " 120", "159", " 0,5"},
-                ReformatRow::LcParallel,
                 &LcPage::LC_Parallel_Berechnung} {
   declareHalf(series_);
   declareHalf(parallel_);
+  // The re-formatting takes the parallel circuit first.
+  declareReformatStep(parallel_);
+  declareReformatStep(series_);
   declareStartValues(kStartValues);
 }
 
@@ -170,7 +171,6 @@ void LcPage::declareHalf(const Half& half) {
   declareFieldRows(half);
   createOtherControls(half);
   installHandlers(half);
-  declareReformatStep(half);
 }
 
 void LcPage::declareFieldRows(const Half& half) {
@@ -285,22 +285,21 @@ void LcPage::installHandlers(const Half& half) {
 }
 
 void LcPage::declareReformatStep(const Half& half) {
-  declareReformat(half.reformatRow, {half.edit(kFrequency), half.edit(kInductance), half.edit(kCapacitance)},
-                  [this, &half] {
-                    // With F computed nothing runs, with L computed only the results
-                    // follow, with C computed C follows F again.
-                    switch (computedOf(half)) {
-                      case Computed::Inductance:
-                        (this->*half.calculation)(Index::Nothing);
-                        break;
-                      case Computed::Capacitance:
-                        (this->*half.calculation)(Index::Frequency);
-                        break;
-                      case Computed::Frequency:
-                      case Computed::Nothing:
-                        break;
-                    }
-                  });
+  declareReformat({half.edit(kFrequency), half.edit(kInductance), half.edit(kCapacitance)}, [this, &half] {
+    // With F computed nothing runs, with L computed only the results
+    // follow, with C computed C follows F again.
+    switch (computedOf(half)) {
+      case Computed::Inductance:
+        (this->*half.calculation)(Index::Nothing);
+        break;
+      case Computed::Capacitance:
+        (this->*half.calculation)(Index::Frequency);
+        break;
+      case Computed::Frequency:
+      case Computed::Nothing:
+        break;
+    }
+  });
 }
 
 void LcPage::auswahlClick(const Half& half) {

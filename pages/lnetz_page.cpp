@@ -183,7 +183,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo LNetzPage::kInfo{11, "LNetz", "L - Anpassnetzwerk", 180};
+const PageInfo LNetzPage::kInfo{"LNetz", "L - Anpassnetzwerk", 180};
 
 LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
   const auto calculate = [this](double) { L_Netz_Berechnung(); };
@@ -260,7 +260,7 @@ LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   mainWindow.picture(unbalancedPicture(kHighPassPictures, LBild::ShuntOnZ1Side)).setVisible(true);
   mainWindow.picture(unbalancedPicture(kLowPassPictures, LBild::ShuntOnZ1Side)).setVisible(true);
 
-  declareReformat(ReformatRow::LNetwork, {kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
+  declareReformat({kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
     window_.reformatPower();
     L_Netz_Berechnung();
   });

@@ -1,7 +1,9 @@
 #include "network_quality.h"
 
+#include "constants.h"
 #include "fpflags.h"
 #include "network_fields.h"
+#include "vi_windows.h"
 
 namespace korvan::network {
 
@@ -10,6 +12,28 @@ namespace {
 constexpr int kMinimumItem = 0;
 constexpr int kEnteredItem = 1;
 }  // namespace
+
+QualityControls QualityControls::named(const QString& prefix, const QString& limitCaption, Panels panels) {
+  const QString field = prefix + "_E_";
+  const QString group = prefix + "_RG_";
+  QualityControls controls{.frequency = field + "F",
+                           .z1Real = field + "Z1",
+                           .z1Imaginary = field + "Z1j",
+                           .z2Real = field + "Z2",
+                           .z2Imaginary = field + "Z2j",
+                           .bandwidth = field + "B",
+                           .quality = field + "Q",
+                           .qualityChoice = group + "Einvorgabe",
+                           .limitCaption = limitCaption,
+                           .panelChoice = group + "Auswahl",
+                           .bandwidthPanel = {group + "Bandbreite"},
+                           .qualityPanel = {group + "Betriebsguete"}};
+  if (panels == Panels::WithContents) {
+    controls.bandwidthPanel << controls.limitCaption << controls.bandwidth;
+    controls.qualityPanel << controls.qualityChoice << controls.quality;
+  }
+  return controls;
+}
 
 QualityBandwidth::QualityBandwidth(Context& context, Form& form, QualityControls controls, QualityWording wording,
                                    MinimumQuality minimumQuality, double startQuality, std::function<void()> calculate)
@@ -233,6 +257,25 @@ void QualityBandwidth::qualityEntered(double Q) {
   throwIfFloatFlagsRaised();
   form_.edit(controls_.quality).setText(Zahlenausgabe(Q, context_.display()));
   calculate_();
+}
+
+DesignInputs QualityBandwidth::readDesignInputs(const QString& inductorQuality, ViWindow& window) const {
+  const double F = read(controls_.frequency);
+  const double R1 = read(controls_.z1Real);
+  const double R2 = read(controls_.z2Real);
+  const double X1 = read(controls_.z1Imaginary);
+  const double X2 = read(controls_.z2Imaginary);
+  const double QL = read(inductorQuality);
+  const double Pv = window.drivePower();
+  Memo& listing = window.startListing();
+  return {.F = F,
+          .w = kTwoPi * F,
+          .Z1 = {R1, X1},
+          .Z2 = {R2, X2},
+          .QL = QL,
+          .Pv = Pv,
+          .Us = window.peakFactor(),
+          .listing = listing};
 }
 
 double QualityBandwidth::operatingQuality(double F, Complex Z1, Complex Z2) {

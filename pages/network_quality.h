@@ -16,6 +16,11 @@
 #include "network.h"
 #include "settings_rows.h"
 
+namespace korvan {
+class Memo;
+class ViWindow;
+}  // namespace korvan
+
 namespace korvan::network {
 
 // The minimum operating quality keeps this far above the theoretical limit
@@ -23,6 +28,21 @@ namespace korvan::network {
 inline constexpr double kQualityMargin = 1.01;
 
 enum class Port { Z1, Z2 };
+
+// What a Pi or T calculation reads before it designs: the frequency, the
+// two port impedances and the inductors' quality from their fields, the
+// drive power and the peak factor of the page's window, whose listing it
+// starts anew.
+struct DesignInputs {
+  double F;
+  double w;  // 2π·F
+  Complex Z1;
+  Complex Z2;
+  double QL;
+  double Pv;
+  double Us;
+  Memo& listing;
+};
 
 struct QualityControls {
   QString frequency;
@@ -41,6 +61,12 @@ struct QualityControls {
   QString panelChoice;
   QStringList bandwidthPanel;
   QStringList qualityPanel;
+
+  // Named after the page's prefix as both pages name them ("Pi_E_F",
+  // "Pi_RG_Auswahl", ...). A panel that is a container of its own shows
+  // and hides alone; otherwise its contents go with it.
+  enum class Panels { Containers, WithContents };
+  static QualityControls named(const QString& prefix, const QString& limitCaption, Panels panels);
 };
 
 // How the limit caption writes the widest bandwidth.
@@ -96,6 +122,9 @@ class QualityBandwidth {
   void panelChoiceClick();
   // The quality in use and its bandwidth, then the calculation.
   void qualityChoiceClick();
+
+  // Read in the order F, R1, R2, X1, X2, QL, drive power.
+  DesignInputs readDesignInputs(const QString& inductorQuality, ViWindow& window) const;
 
   // For the calculation: the operating quality for the impedances as read,
   // the minimum or the user's raised to it; where it is set, the bandwidth

@@ -17,7 +17,6 @@
 #include "fieldentry.h"
 #include "fpflags.h"
 #include "model.h"
-#include "reformat.h"
 #include "settings_rows.h"
 
 namespace korvan {
@@ -33,9 +32,8 @@ struct NestedTabs {
   int startIndex = 0;
 };
 
-// A page's place in the main window.
+// A page's sheet in the main window; its tab is its place in the registry.
 struct PageInfo {
-  int tab;  // index in PageControl1
   QString sheet;
   QString caption;
   int helpContext;
@@ -121,7 +119,8 @@ class Page {
 
   // A re-format row: each field is read and written back in its row's unit
   // and form, in order; then the page's calculation runs, given the values
-  // as they were read (before the new form rounded them).
+  // as they were read (before the new form rounded them). The rows run in
+  // the order the pages declare them, the pages in their tab order.
   //
   // A blank field (empty or only blanks) holds no number: it keeps its text
   // and the row goes on with its other fields, so a field a page empties on
@@ -131,8 +130,8 @@ class Page {
   // inputs always runs.
   using ReadValues = std::vector<double>;
 
-  void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then);
-  void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
+  void declareReformat(QStringList fields, std::function<void(const ReadValues&)> then);
+  void declareReformat(QStringList fields, std::function<void()> then = {});
   // Returns the value read, or nothing for a blank field, which is left as it is.
   std::optional<double> reformatField(const QString& edit) const;
 

@@ -132,21 +132,8 @@ const QString kLowPassPictureUnbalanced = QStringLiteral("Pi_I_Tief_unsym1");
 const QString kLowPassPictureBalanced = QStringLiteral("Pi_I_Tief_sym1");
 const QString kWindow = QStringLiteral("Form7");
 
-// Each panel shows and hides with its contents.
-const network::QualityControls kQualityControls{
-    .frequency = kFrequency,
-    .z1Real = kZ1Real,
-    .z1Imaginary = kZ1Imaginary,
-    .z2Real = kZ2Real,
-    .z2Imaginary = kZ2Imaginary,
-    .bandwidth = kBandwidth,
-    .quality = kOperatingQuality,
-    .qualityChoice = kQualityChoice,
-    .limitCaption = kLimitCaption,
-    .panelChoice = kPanelChoice,
-    .bandwidthPanel = {kBandwidthPanel, kLimitCaption, kBandwidth},
-    .qualityPanel = {kQualityPanel, kQualityChoice, kOperatingQuality},
-};
+const network::QualityControls kQualityControls =
+    network::QualityControls::named("Pi", kLimitCaption, network::QualityControls::Panels::WithContents);
 const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Prefix,
                                               .afterEntry = network::LimitCaption::Prefix};
 
@@ -186,7 +173,7 @@ const StartValues kStartValues = {
 
 }  // namespace
 
-const PageInfo PiNetzPage::kInfo{12, "PiNetz", "Pi - Anpassnetzwerk", 190};
+const PageInfo PiNetzPage::kInfo{"PiNetz", "Pi - Anpassnetzwerk", 190};
 
 PiNetzPage::PiNetzPage(const PageSite& site)
     : Page(site),
@@ -239,11 +226,10 @@ PiNetzPage::PiNetzPage(const PageSite& site)
   mainWindow.add<Picture>(kLowPassPictureUnbalanced, kLowPassPictureUnbalanced);
   mainWindow.add<Picture>(kLowPassPictureBalanced, kLowPassPictureBalanced).setVisible(false);
 
-  declareReformat(ReformatRow::PiNetwork, {kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary},
-                  [this] {
-                    window_.reformatPower();
-                    Pi_Netz_Berechnung();
-                  });
+  declareReformat({kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
+    window_.reformatPower();
+    Pi_Netz_Berechnung();
+  });
   window_.setPageRoutine([this] { Pi_Netz_Berechnung(); });
   declareStartValues(kStartValues);
 }
@@ -262,21 +248,11 @@ void PiNetzPage::Pi_B_UIClick() {
 }
 
 void PiNetzPage::Pi_Netz_Berechnung() {
-  const double F = read(kFrequency);
-  const double R1 = read(kZ1Real);
-  const double R2 = read(kZ2Real);
-  const double X1 = read(kZ1Imaginary);
-  const double X2 = read(kZ2Imaginary);
-  const double QL = read(kInductorQuality);
-  const double Pv = window_.drivePower();
-  Memo& listing = window_.startListing();
-  const double w = kTwoPi * F;
-  const double Us = window_.peakFactor();
-  const pinetz::Complex Z1{R1, X1};
-  const pinetz::Complex Z2{R2, X2};
+  const network::DesignInputs in = quality_.readDesignInputs(kInductorQuality, window_);
+  const auto& [F, w, Z1, Z2, QL, Pv, Us, listing] = in;
   const pinetz::Design d = pinetz::design(Z1, Z2, quality_.operatingQuality(F, Z1, Z2));
 
-  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
+  const network::Drive drive{network::sourceEmf(Pv, Z1.real()), Z1, Z2};
   const bool sym = balanced();
   const auto analyse = [&](Solution solution, const QString& lossField, pinetz::Complex Zp1, pinetz::Complex Zs,
                            pinetz::Complex Zp2) {

@@ -53,7 +53,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo PiTPage::kInfo{8, "PITAtt", "PI / T Att", 150};
+const PageInfo PiTPage::kInfo{"PITAtt", "PI / T Att", 150};
 
 PiTPage::PiTPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
   const auto calculate = [this](double) { PiT_Berechnung(); };
@@ -100,7 +100,7 @@ PiTPage::PiTPage(const PageSite& site) : Page(site), window_(site.viWindow(kWind
   mainWindow.picture(kPiBalanced).setHint(kPiHint);
   mainWindow.picture(kTBalanced).setHint(kTHint);
 
-  declareReformat(ReformatRow::Attenuator, {kImpedance}, [this] {
+  declareReformat({kImpedance}, [this] {
     window_.reformatPower();
     PiT_Berechnung();
   });

@@ -51,7 +51,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo RcPage::kInfo{7, "RCGlieder", "RC-Glieder", 140};
+const PageInfo RcPage::kInfo{"RCGlieder", "RC-Glieder", 140};
 
 RcPage::RcPage(const PageSite& site) : Page(site) {
   const Context& ctx = context();
@@ -108,7 +108,7 @@ RcPage::RcPage(const PageSite& site) : Page(site) {
   });
   createControls();
   // Blank shunt parts keep their text (a blank field is skipped).
-  declareReformat(ReformatRow::RcNetworks, {kFrequency, kTimeConstant, kR1, kC1, kR2, kC2});
+  declareReformat({kFrequency, kTimeConstant, kR1, kC1, kR2, kC2});
   declareStartValues(kStartValues);
 }
 

@@ -70,13 +70,13 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo RlcPage::kInfo{5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}};
+const PageInfo RlcPage::kInfo{"RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}};
 
 RlcPage::RlcPage(const PageSite& site) : Page(site) {
   declareSubPage(kSeries);
   declareSubPage(kParallel);
-  declareReformat(kSeries.reformatRow, {field(kSeries, kSeries.drive)}, [this] { RLC_R_Berechnung(); });
-  declareReformat(kParallel.reformatRow, {field(kParallel, kParallel.drive)}, [this] { RLC_P_Berechnung(); });
+  declareReformat({field(kSeries, kSeries.drive)}, [this] { RLC_R_Berechnung(); });
+  declareReformat({field(kParallel, kParallel.drive)}, [this] { RLC_P_Berechnung(); });
   declareStartValues(kStartValues);
 }
 

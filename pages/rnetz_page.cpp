@@ -185,7 +185,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo RNetzPage::kInfo{10, "RNetz", "R - Anpassnetzwerk", 170};
+const PageInfo RNetzPage::kInfo{"RNetz", "R - Anpassnetzwerk", 170};
 
 RNetzPage::RNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
   const auto calculate = [this](double) { R_Netz_Berechnung(); };
@@ -250,7 +250,7 @@ RNetzPage::RNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   // As designed: the drawings of the form's impedances.
   showPictures(read(kZ1), read(kZ2));
 
-  declareReformat(ReformatRow::RNetwork, {kZ1, kZ2}, [this] {
+  declareReformat({kZ1, kZ2}, [this] {
     window_.reformatPower();
     R_Netz_Berechnung();
   });

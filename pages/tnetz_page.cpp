@@ -126,21 +126,8 @@ const QString kDrawing = QStringLiteral("T_RG_unsym");
 const QString kUiButton = QStringLiteral("T_B_UI");
 const QString kWindow = QStringLiteral("Form8");
 
-// The panels are containers: their contents go with them.
-const network::QualityControls kQualityControls{
-    .frequency = kFrequency,
-    .z1Real = kZ1Real,
-    .z1Imaginary = kZ1Imaginary,
-    .z2Real = kZ2Real,
-    .z2Imaginary = kZ2Imaginary,
-    .bandwidth = kBandwidth,
-    .quality = kQuality,
-    .qualityChoice = kQualitySource,
-    .limitCaption = kLimitLabel,
-    .panelChoice = kSelection,
-    .bandwidthPanel = {kBandwidthPanel},
-    .qualityPanel = {kQualityPanel},
-};
+const network::QualityControls kQualityControls =
+    network::QualityControls::named("T", kLimitLabel, network::QualityControls::Panels::Containers);
 // The limit in megahertz after a click of the choice, in the prefix form
 // with a blank before "Hz" after an entry.
 const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Megahertz,
@@ -197,7 +184,7 @@ const StartValues kStartValues = {
 
 }  // namespace
 
-const PageInfo TNetzPage::kInfo{13, "TNetz", "T - Anpassnetzwerk", 200};
+const PageInfo TNetzPage::kInfo{"TNetz", "T - Anpassnetzwerk", 200};
 
 TNetzPage::TNetzPage(const PageSite& site)
     : Page(site),
@@ -252,11 +239,10 @@ TNetzPage::TNetzPage(const PageSite& site)
   mainWindow.picture("T_I_Hoch_unsym1").setVisible(true);
   mainWindow.picture("T_I_Tief_unsym1").setVisible(true);
 
-  declareReformat(ReformatRow::TNetwork, {kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary},
-                  [this] {
-                    window_.reformatPower();
-                    T_Netz_Berechnung();
-                  });
+  declareReformat({kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
+    window_.reformatPower();
+    T_Netz_Berechnung();
+  });
   window_.setPageRoutine([this] { T_Netz_Berechnung(); });
   declareStartValues(kStartValues);
 }
@@ -279,22 +265,11 @@ void TNetzPage::T_B_UIClick() {
 void TNetzPage::T_RG_EinvorgabeClick() { quality_.qualityChoiceClick(); }
 
 void TNetzPage::T_Netz_Berechnung() {
-  const double F = read(kFrequency);
-  const double R1 = read(kZ1Real);
-  const double R2 = read(kZ2Real);
-  const double X1 = read(kZ1Imaginary);
-  const double X2 = read(kZ2Imaginary);
-  const double QL = read(kInductorQuality);
-  const double Pv = window_.drivePower();
-  Memo& listing = window_.startListing();
-  const double w = kTwoPi * F;
-  const double Us = window_.peakFactor();
-
-  const tnetz::Complex Z1{R1, X1};
-  const tnetz::Complex Z2{R2, X2};
+  const network::DesignInputs in = quality_.readDesignInputs(kInductorQuality, window_);
+  const auto& [F, w, Z1, Z2, QL, Pv, Us, listing] = in;
   // The minimum from the resistances as shown.
-  const tnetz::Design d = tnetz::design(R1, R2, quality_.operatingQuality(F, Z1, Z2));
-  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
+  const tnetz::Design d = tnetz::design(Z1.real(), Z2.real(), quality_.operatingQuality(F, Z1, Z2));
+  const network::Drive drive{network::sourceEmf(Pv, Z1.real()), Z1, Z2};
   const bool sym = balanced();
   const auto writeSolution = [&](Solution solution, const QString& lossField, const std::array<tnetz::Arm, 2>& arms,
                                  tnetz::Complex Zp) {
@@ -306,11 +281,13 @@ void TNetzPage::T_Netz_Berechnung() {
       listing.add(line);
   };
 
-  const std::array<tnetz::Arm, 2> highPass = {tnetz::highPassArm(d.Xs1, X1, w), tnetz::highPassArm(d.Xs2, X2, w)};
+  const std::array<tnetz::Arm, 2> highPass = {tnetz::highPassArm(d.Xs1, Z1.imag(), w),
+                                              tnetz::highPassArm(d.Xs2, Z2.imag(), w)};
   const double L1 = tnetz::highPassShuntInductance(d.X3, w);
   writeSolution(Solution::HighPass, kHighPassLoss, highPass, tnetz::highPassShuntImpedance(d.X3, QL));
 
-  const std::array<tnetz::Arm, 2> lowPass = {tnetz::lowPassArm(d.Xs1, X1, w), tnetz::lowPassArm(d.Xs2, X2, w)};
+  const std::array<tnetz::Arm, 2> lowPass = {tnetz::lowPassArm(d.Xs1, Z1.imag(), w),
+                                             tnetz::lowPassArm(d.Xs2, Z2.imag(), w)};
   const double C3 = tnetz::lowPassShuntCapacitance(d.X3, w);
   writeSolution(Solution::LowPass, kLowPassLoss, lowPass, tnetz::lowPassShuntImpedance(d.X3));
 

@@ -90,7 +90,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo VswrPage::kInfo{14, "VSWR", "VSWR, RL, r", 210};
+const PageInfo VswrPage::kInfo{"VSWR", "VSWR, RL, r", 210};
 
 VswrPage::VswrPage(const PageSite& site) : Page(site) {
   using enum VswrEingabe;
@@ -227,7 +227,7 @@ VswrPage::VswrPage(const PageSite& site) : Page(site) {
       {.edit = kUZ2b, .text = " 2,000", .hint = "Eingabe der Rückwärtsspannung", .unit = "V"},
   });
   site.mainWindow.add<Picture>(kPicture, kPicture).setHint("schematische Darstellung");
-  declareReformat(ReformatRow::Vswr, {}, [this] { redisplay(); });
+  declareReformat({}, [this] { redisplay(); });
   declareStartValues(kStartValues);
 }
 

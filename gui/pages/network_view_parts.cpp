@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "binder.h"
 #include "model.h"
+#include "program.h"
 #include "widget_state.h"
 
 namespace korvan::gui::network_view {
@@ -33,8 +35,8 @@ QFrame* panel(Binder& b, const QString& name, const QString& heading, const QLis
   return frame;
 }
 
-}  // namespace
-
+// " Eingaben ": the frequency, Z1 and Z2 each as real and imaginary part,
+// and the quality of the inductors.
 QGroupBox* impedanceInputs(Binder& b, const QString& prefix) {
   auto* group = new QGroupBox(QStringLiteral(" Eingaben "));
   auto* grid = new QGridLayout(group);
@@ -56,6 +58,7 @@ QGroupBox* impedanceInputs(Binder& b, const QString& prefix) {
   return group;
 }
 
+// The drawings of one solution at one place.
 QWidget* pictureStack(Binder& b, QSize size, const QStringList& pictures) {
   auto* box = new QWidget;
   box->setFixedSize(size);
@@ -65,17 +68,20 @@ QWidget* pictureStack(Binder& b, QSize size, const QStringList& pictures) {
   return box;
 }
 
-QGroupBox* results(Binder& b, const std::array<Solution, 2>& solutions, std::initializer_list<ResultRow> rows) {
+// " Ausgaben ": two solutions side by side, each under its drawings and
+// heading.
+QGroupBox* results(Binder& b, const NetworkPage& page) {
   auto* group = new QGroupBox(QStringLiteral(" Ausgaben "));
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(6);
   for (int column = 0; column < 2; ++column) {
-    grid->addWidget(solutions[column].pictures, 0, column + 1, Qt::AlignHCenter);
-    grid->addWidget(Binder::heading(solutions[column].heading), 1, column + 1, Qt::AlignHCenter);
+    const Solution& solution = page.solutions[column];
+    grid->addWidget(pictureStack(b, page.pictureSize, solution.pictures), 0, column + 1, Qt::AlignHCenter);
+    grid->addWidget(Binder::heading(solution.heading), 1, column + 1, Qt::AlignHCenter);
   }
   int r = 2;
-  for (const ResultRow& row : rows) {
+  for (const ResultRow& row : page.rows) {
     grid->addWidget(Binder::heading(row.name), r, 0, Qt::AlignRight);
     for (int column = 0; column < 2; ++column)
       grid->addWidget(b.edit(row.fields[column], kResultWidth), r, column + 1, Qt::AlignHCenter);
@@ -84,6 +90,9 @@ QGroupBox* results(Binder& b, const std::array<Solution, 2>& solutions, std::ini
   return group;
 }
 
+// The choice between bandwidth and operating quality, with its two panels
+// at one place: the bandwidth with the caption of its limit, or the
+// operating quality with its "min."/"Eingabe".
 QWidget* bandwidthOrQuality(Binder& b, const QString& prefix, const QString& limitCaption) {
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
@@ -102,22 +111,26 @@ QWidget* bandwidthOrQuality(Binder& b, const QString& prefix, const QString& lim
   return box;
 }
 
-void buildPage(QWidget* container, Binder& b, const QString& caption, const QString& prefix, QWidget* besideInputs,
-               QGroupBox* results) {
+}  // namespace
+
+void buildPage(QWidget* container, Program& program, const NetworkPage& networkPage) {
+  Binder b(program.mainWindow());
+  const QString& prefix = networkPage.prefix;
   auto* page = new QVBoxLayout(container);
-  auto* frame = new QGroupBox(caption);
+  auto* frame = new QGroupBox(networkPage.caption);
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->setSpacing(6);
 
   auto* top = new QHBoxLayout;
   top->setSpacing(16);
   top->addWidget(impedanceInputs(b, prefix), 0, Qt::AlignTop);
-  if (besideInputs) top->addWidget(besideInputs, 0, Qt::AlignTop);
+  if (!networkPage.limitCaption.isEmpty())
+    top->addWidget(bandwidthOrQuality(b, prefix, networkPage.limitCaption), 0, Qt::AlignTop);
   top->addStretch(1);
   frameLayout->addLayout(top);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(results);
+  bottom->addWidget(results(b, networkPage));
   // The drawing and the listing window beside the results they concern.
   auto* drawing = new QVBoxLayout;
   drawing->addWidget(b.radioGroup(prefix + "_RG_unsym", 2));

@@ -1,10 +1,6 @@
 // Page "T - Anpassnetzwerk".
 
-#include <QGroupBox>
-
-#include "binder.h"
 #include "network_view_parts.h"
-#include "program.h"
 #include "tnetz_page.h"
 #include "views.h"
 
@@ -12,25 +8,13 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(210, 100);
-
-// The eight drawings of one solution; the page shows one.
-QWidget* pictureStack(Binder& b, const QString& prefix) {
-  QStringList pictures;
+// The eight drawings of one solution, by the kinds of its elements.
+QStringList drawings(const QString& solution) {
+  QStringList names;
   for (const QString& drawing : {QStringLiteral("unsym"), QStringLiteral("sym")})
     for (const QString& number : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6")})
-      pictures << prefix + drawing + number;
-  return network_view::pictureStack(b, kPictureSize, pictures);
-}
-
-QGroupBox* outputs(Binder& b) {
-  return network_view::results(b,
-                               {{{QStringLiteral("Hochpass"), pictureStack(b, "T_I_Hoch_")},
-                                 {QStringLiteral("Tiefpass"), pictureStack(b, "T_I_Tief_")}}},
-                               {{"Xs1", {"T_E_HP_Xs1", "T_E_TP_Xs1"}},
-                                {"Xp", {"T_E_HP_Xp", "T_E_TP_Xp"}},
-                                {"Xs2", {"T_E_HP_Xs2", "T_E_TP_Xs2"}},
-                                {"TL", {"T_E_HP_TL", "T_E_TP_TL"}}});
+      names << "T_I_" + solution + "_" + drawing + number;
+  return names;
 }
 
 }  // namespace
@@ -42,9 +26,16 @@ QSize pageViewSize<TNetzPage>() {
 
 template <>
 void buildPageView<TNetzPage>(QWidget* container, Program& program) {
-  Binder b(program.mainWindow());
-  network_view::buildPage(container, b, QStringLiteral(" T - Anpassnetzwerk "), "T",
-                          network_view::bandwidthOrQuality(b, "T", "Label173"), outputs(b));
+  network_view::buildPage(container, program,
+                          {.caption = QStringLiteral(" T - Anpassnetzwerk "),
+                           .prefix = QStringLiteral("T"),
+                           .limitCaption = QStringLiteral("Label173"),
+                           .pictureSize = {210, 100},
+                           .solutions = {{{"Hochpass", drawings("Hoch")}, {"Tiefpass", drawings("Tief")}}},
+                           .rows = {{"Xs1", {"T_E_HP_Xs1", "T_E_TP_Xs1"}},
+                                    {"Xp", {"T_E_HP_Xp", "T_E_TP_Xp"}},
+                                    {"Xs2", {"T_E_HP_Xs2", "T_E_TP_Xs2"}},
+                                    {"TL", {"T_E_HP_TL", "T_E_TP_TL"}}}});
 }
 
 }  // namespace korvan::gui

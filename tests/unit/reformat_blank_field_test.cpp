@@ -20,8 +20,8 @@ class TwoRowPage : public Page {
     declareFields({{.edit = "A", .text = "1k", .unit = "Hz", .output = true},
                    {.edit = "B", .text = "2", .unit = "F", .output = true},
                    {.edit = "C", .text = "3m", .unit = "s", .output = true}});
-    declareReformat(ReformatRow::RcNetworks, {"A", "B"}, [this](const ReadValues& v) { given.push_back(v); });
-    declareReformat(ReformatRow::TransformParallelResistance, {"A", "C"}, [this] { ++readsItsOwn; });
+    declareReformat({"A", "B"}, [this](const ReadValues& v) { given.push_back(v); });
+    declareReformat({"A", "C"}, [this] { ++readsItsOwn; });
   }
   std::vector<ReadValues> given;
   int readsItsOwn = 0;

@@ -9,6 +9,8 @@
 
 namespace korvan {
 
+const PageInfo PiNetzPage::kInfo{"PiNetz", "Pi - Anpassnetzwerk", 190};
+
 namespace pinetz {
 
 ParallelEquivalent parallelEquivalent(Complex Z) {
@@ -103,14 +105,7 @@ double shownSeriesValue(double value, bool capacitor, bool balanced) {
 
 namespace {
 
-const QString kFrequency = QStringLiteral("Pi_E_F");
-const QString kZ1Real = QStringLiteral("Pi_E_Z1");
-const QString kZ1Imaginary = QStringLiteral("Pi_E_Z1j");
-const QString kZ2Real = QStringLiteral("Pi_E_Z2");
-const QString kZ2Imaginary = QStringLiteral("Pi_E_Z2j");
 const QString kInductorQuality = QStringLiteral("Pi_E_QL");
-const QString kBandwidth = QStringLiteral("Pi_E_B");
-const QString kOperatingQuality = QStringLiteral("Pi_E_Q");
 const QString kHighPassShunt1 = QStringLiteral("Pi_E_HP_Xp1");
 const QString kHighPassSeries = QStringLiteral("Pi_E_HP_Xs");
 const QString kHighPassShunt2 = QStringLiteral("Pi_E_HP_Xp2");
@@ -119,11 +114,6 @@ const QString kLowPassShunt1 = QStringLiteral("Pi_E_TP_Xp1");
 const QString kLowPassSeries = QStringLiteral("Pi_E_TP_Xs");
 const QString kLowPassShunt2 = QStringLiteral("Pi_E_TP_Xp2");
 const QString kLowPassLoss = QStringLiteral("Pi_E_TP_TL");
-const QString kPanelChoice = QStringLiteral("Pi_RG_Auswahl");
-const QString kBandwidthPanel = QStringLiteral("Pi_RG_Bandbreite");
-const QString kQualityPanel = QStringLiteral("Pi_RG_Betriebsguete");
-const QString kLimitCaption = QStringLiteral("Label100");
-const QString kQualityChoice = QStringLiteral("Pi_RG_Einvorgabe");
 const QString kDrawing = QStringLiteral("Pi_RG_unsym");
 const QString kUiButton = QStringLiteral("Pi_B_UI");
 const QString kHighPassPictureUnbalanced = QStringLiteral("Pi_I_Hoch_unsym1");
@@ -132,8 +122,11 @@ const QString kLowPassPictureUnbalanced = QStringLiteral("Pi_I_Tief_unsym1");
 const QString kLowPassPictureBalanced = QStringLiteral("Pi_I_Tief_sym1");
 const QString kWindow = QStringLiteral("Form7");
 
-const network::QualityControls kQualityControls =
-    network::QualityControls::named("Pi", kLimitCaption, network::QualityControls::Panels::WithContents);
+// The fields the quality depends on and its panels; each panel shows and
+// hides with its contents.
+const network::QualityControls kQuality =
+    network::QualityControls::named("Pi", "Label100", network::QualityControls::Panels::WithContents);
+
 const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Prefix,
                                               .afterEntry = network::LimitCaption::Prefix};
 
@@ -173,13 +166,11 @@ const StartValues kStartValues = {
 
 }  // namespace
 
-const PageInfo PiNetzPage::kInfo{"PiNetz", "Pi - Anpassnetzwerk", 190};
-
 PiNetzPage::PiNetzPage(const PageSite& site)
     : Page(site),
       window_(site.viWindow(kWindow)),
-      quality_(site.context, site.mainWindow, kQualityControls, kQualityWording, {.of = pinetz::minimumQuality},
-               kStartQuality, [this] { Pi_Netz_Berechnung(); }) {
+      quality_(site.context, site.mainWindow, kQuality, kQualityWording, {.of = pinetz::minimumQuality}, kStartQuality,
+               [this] { Pi_Netz_Berechnung(); }) {
   declareFields({
       quality_.frequencyRow("10"),
       quality_.realPartRow(network::Port::Z1, "1"),
@@ -205,18 +196,17 @@ PiNetzPage::PiNetzPage(const PageSite& site)
   });
 
   Form& mainWindow = site.mainWindow;
-  mainWindow.add<RadioGroup>(kPanelChoice, " Auswahl", QStringList{"Bandbreite", "Betriebsgüte"}).onItemClick = [this] {
-    Pi_RG_AuswahlClick();
-  };
+  mainWindow.add<RadioGroup>(kQuality.panelChoice, " Auswahl", QStringList{"Bandbreite", "Betriebsgüte"}).onItemClick =
+      [this] { Pi_RG_AuswahlClick(); };
   // The two panels; the choice shows one with its contents.
-  mainWindow.add<Label>(kBandwidthPanel, "Bandbreite");
-  mainWindow.add<Label>(kLimitCaption, kLimitCaption);
-  mainWindow.add<Label>(kQualityPanel, "Betriebsgüte").setVisible(false);
-  mainWindow.add<RadioGroup>(kQualityChoice, QString(), QStringList{"min.", "Eingabe"}).onItemClick = [this] {
+  mainWindow.add<Label>(kQuality.bandwidthPanel.front(), "Bandbreite");
+  mainWindow.add<Label>(kQuality.limitCaption, kQuality.limitCaption);
+  mainWindow.add<Label>(kQuality.qualityPanel.front(), "Betriebsgüte").setVisible(false);
+  mainWindow.add<RadioGroup>(kQuality.qualityChoice, QString(), QStringList{"min.", "Eingabe"}).onItemClick = [this] {
     Pi_RG_EinvorgabeClick();
   };
-  mainWindow.radioGroup(kQualityChoice).setVisible(false);
-  mainWindow.edit(kOperatingQuality).setVisible(false);
+  mainWindow.radioGroup(kQuality.qualityChoice).setVisible(false);
+  mainWindow.edit(kQuality.quality).setVisible(false);
   mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
     Pi_RG_unsymClick();
   };
@@ -226,10 +216,12 @@ PiNetzPage::PiNetzPage(const PageSite& site)
   mainWindow.add<Picture>(kLowPassPictureUnbalanced, kLowPassPictureUnbalanced);
   mainWindow.add<Picture>(kLowPassPictureBalanced, kLowPassPictureBalanced).setVisible(false);
 
-  declareReformat({kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
-    window_.reformatPower();
-    Pi_Netz_Berechnung();
-  });
+  declareReformat({kQuality.bandwidth, kQuality.frequency, kQuality.z1Real, kQuality.z1Imaginary, kQuality.z2Real,
+                   kQuality.z2Imaginary},
+                  [this] {
+                    window_.reformatPower();
+                    Pi_Netz_Berechnung();
+                  });
   window_.setPageRoutine([this] { Pi_Netz_Berechnung(); });
   declareStartValues(kStartValues);
 }
@@ -294,8 +286,8 @@ std::vector<SettingSection> PiNetzPage::settingsSections() {
   const SettingRow minimum = quality_.minimumRow("5");
   return {
       {"Pi-Netz",
-       {itemRow("Auswahl", kPanelChoice, 0, 0), textRow("Bandbreite", "Pi_E_B", "0,720"),
-        itemRow("Ein/Vorgabe", kQualityChoice, 0, 0), itemRow("Ueff/Us", "Pi_RG_UsUeff", 1, 1),
+       {itemRow("Auswahl", kQuality.panelChoice, 0, 0), textRow("Bandbreite", "Pi_E_B", "0,720"),
+        itemRow("Ein/Vorgabe", kQuality.qualityChoice, 0, 0), itemRow("Ueff/Us", "Pi_RG_UsUeff", 1, 1),
         textRow("Betriebsguete", "Pi_E_Q", "5,000"), entered, minimum, textRow("Guete_L", "Pi_E_QL", "100,000"),
         textRow("Frequenz", "Pi_E_F", "3,600"), textRow("R1", "Pi_E_Z1", "1,200"), textRow("R2", "Pi_E_Z2", "50,000"),
         textRow("X1", "Pi_E_Z1j", "0,00"), textRow("X2", "Pi_E_Z2j", "0,00"), itemRow("unsym", kDrawing, 0, 0),

@@ -101,14 +101,13 @@ QString pictureName(const QString& kinds, bool balanced) {
 
 namespace {
 
-const QString kFrequency = QStringLiteral("T_E_F");
-const QString kZ1Real = QStringLiteral("T_E_Z1");
-const QString kZ1Imaginary = QStringLiteral("T_E_Z1j");
-const QString kZ2Real = QStringLiteral("T_E_Z2");
-const QString kZ2Imaginary = QStringLiteral("T_E_Z2j");
 const QString kInductorQuality = QStringLiteral("T_E_QL");
-const QString kBandwidth = QStringLiteral("T_E_B");
-const QString kQuality = QStringLiteral("T_E_Q");
+
+// The fields the quality depends on and its panels, which are containers:
+// their contents go with them.
+const network::QualityControls kQuality =
+    network::QualityControls::named("T", "Label173", network::QualityControls::Panels::Containers);
+
 const QString kHighPassArm1 = QStringLiteral("T_E_HP_Xs1");
 const QString kHighPassShunt = QStringLiteral("T_E_HP_Xp");
 const QString kHighPassArm2 = QStringLiteral("T_E_HP_Xs2");
@@ -117,17 +116,10 @@ const QString kLowPassArm1 = QStringLiteral("T_E_TP_Xs1");
 const QString kLowPassShunt = QStringLiteral("T_E_TP_Xp");
 const QString kLowPassArm2 = QStringLiteral("T_E_TP_Xs2");
 const QString kLowPassLoss = QStringLiteral("T_E_TP_TL");
-const QString kSelection = QStringLiteral("T_RG_Auswahl");
-const QString kBandwidthPanel = QStringLiteral("T_RG_Bandbreite");
-const QString kQualityPanel = QStringLiteral("T_RG_Betriebsguete");
-const QString kQualitySource = QStringLiteral("T_RG_Einvorgabe");
-const QString kLimitLabel = QStringLiteral("Label173");
 const QString kDrawing = QStringLiteral("T_RG_unsym");
 const QString kUiButton = QStringLiteral("T_B_UI");
 const QString kWindow = QStringLiteral("Form8");
 
-const network::QualityControls kQualityControls =
-    network::QualityControls::named("T", kLimitLabel, network::QualityControls::Panels::Containers);
 // The limit in megahertz after a click of the choice, in the prefix form
 // with a blank before "Hz" after an entry.
 const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Megahertz,
@@ -189,7 +181,7 @@ const PageInfo TNetzPage::kInfo{"TNetz", "T - Anpassnetzwerk", 200};
 TNetzPage::TNetzPage(const PageSite& site)
     : Page(site),
       window_(site.viWindow(kWindow)),
-      quality_(site.context, site.mainWindow, kQualityControls, kQualityWording,
+      quality_(site.context, site.mainWindow, kQuality, kQualityWording,
                {.of = minimumQualityOf, .fromResistances = true}, tnetz::kStartQuality,
                [this] { T_Netz_Berechnung(); }) {
   declareFields({
@@ -219,17 +211,16 @@ TNetzPage::TNetzPage(const PageSite& site)
   });
 
   Form& mainWindow = site.mainWindow;
-  mainWindow.add<RadioGroup>(kSelection, " Auswahl ", QStringList{"Bandbreite", "Betriebsgüte"}, 0).onItemClick =
-      [this] { T_RG_AuswahlClick(); };
+  mainWindow.add<RadioGroup>(kQuality.panelChoice, " Auswahl ", QStringList{"Bandbreite", "Betriebsgüte"}, 0)
+      .onItemClick = [this] { T_RG_AuswahlClick(); };
   // The two panels: containers without a text of their own, of which the
   // selection shows one.
-  mainWindow.add<Label>(kBandwidthPanel);
-  mainWindow.add<Label>(kQualityPanel).setVisible(false);
-  mainWindow.add<Label>(kLimitLabel);
-  mainWindow.add<RadioGroup>(kQualitySource, QString(), QStringList{"min.", "Eingabe"}, 0).onItemClick = [this] {
-    T_RG_EinvorgabeClick();
-  };
-  mainWindow.edit(kQuality).setEnabled(false);
+  mainWindow.add<Label>(kQuality.bandwidthPanel.front());
+  mainWindow.add<Label>(kQuality.qualityPanel.front()).setVisible(false);
+  mainWindow.add<Label>(kQuality.limitCaption);
+  mainWindow.add<RadioGroup>(kQuality.qualityChoice, QString(), QStringList{"min.", "Eingabe"}, 0).onItemClick =
+      [this] { T_RG_EinvorgabeClick(); };
+  mainWindow.edit(kQuality.quality).setEnabled(false);
   mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
     T_RG_unsymClick();
   };
@@ -239,10 +230,12 @@ TNetzPage::TNetzPage(const PageSite& site)
   mainWindow.picture("T_I_Hoch_unsym1").setVisible(true);
   mainWindow.picture("T_I_Tief_unsym1").setVisible(true);
 
-  declareReformat({kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
-    window_.reformatPower();
-    T_Netz_Berechnung();
-  });
+  declareReformat({kQuality.bandwidth, kQuality.frequency, kQuality.z1Real, kQuality.z1Imaginary, kQuality.z2Real,
+                   kQuality.z2Imaginary},
+                  [this] {
+                    window_.reformatPower();
+                    T_Netz_Berechnung();
+                  });
   window_.setPageRoutine([this] { T_Netz_Berechnung(); });
   declareStartValues(kStartValues);
 }
@@ -330,19 +323,19 @@ std::vector<SettingSection> TNetzPage::settingsSections() {
     return row;
   };
   return {{"T-Netz",
-           {clickedItemRow("Auswahl", kSelection, &TNetzPage::T_RG_AuswahlClick),
-            textRow("Bandbreite", kBandwidth, "1,399"),
-            clickedItemRow("Ein/Vorgabe", kQualitySource, &TNetzPage::T_RG_EinvorgabeClick),
+           {clickedItemRow("Auswahl", kQuality.panelChoice, &TNetzPage::T_RG_AuswahlClick),
+            textRow("Bandbreite", kQuality.bandwidth, "1,399"),
+            clickedItemRow("Ein/Vorgabe", kQuality.qualityChoice, &TNetzPage::T_RG_EinvorgabeClick),
             itemRow("Ueff/Us", "T_RG_UsUeff", 1, 1),
-            textRow("Betriebsguete", kQuality, "1,000"),
+            textRow("Betriebsguete", kQuality.quality, "1,000"),
             entered,
             minimum,
             textRow("Guete_L", kInductorQuality, "100,000"),
-            textRow("Frequenz", kFrequency, "3,600"),
-            textRow("R1", kZ1Real, "250,000"),
-            textRow("R2", kZ2Real, "50,000"),
-            textRow("X1", kZ1Imaginary, "0,00"),
-            textRow("X2", kZ2Imaginary, "0,00"),
+            textRow("Frequenz", kQuality.frequency, "3,600"),
+            textRow("R1", kQuality.z1Real, "250,000"),
+            textRow("R2", kQuality.z2Real, "50,000"),
+            textRow("X1", kQuality.z1Imaginary, "0,00"),
+            textRow("X2", kQuality.z2Imaginary, "0,00"),
             resultRow("L", kHighPassShunt),
             resultRow("C1", kHighPassArm1),
             resultRow("C2", kHighPassArm2),
@@ -351,7 +344,7 @@ std::vector<SettingSection> TNetzPage::settingsSections() {
             resultRow("L2", kLowPassArm2),
             textRow("aHP", kHighPassLoss, "0,381"),
             textRow("aTP", kLowPassLoss, "0,226"),
-            resultRow("BTP", kBandwidth),
+            resultRow("BTP", kQuality.bandwidth),
             itemRow("unsym", kDrawing, 0, 0),
             textRow("P", "T_E_P", "500,00"),
             textRow("P2", "T_L_Leistung", "56,99")}}};

@@ -22,9 +22,7 @@ const QString kPower = QStringLiteral("dBm_E_lin");
 const QString kRms = QStringLiteral("dBm_E_Ueff");
 const QString kPeakToPeak = QStringLiteral("dBm_E_Uss");
 const QString kImpedance = QStringLiteral("dBm_E_R");
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("dBm_E_dB", "0 dBm"),        StartValue::text("dBm_E_lin", "1,000 mW"),

@@ -47,9 +47,7 @@ const Step kStepTable[] = {
     {"dBrelU_E_m3dB", k3, Side::Below},   {"dBrelU_E_m6dB", k6, Side::Below},   {"dBrelU_E_m10dB", k10, Side::Below},
     {"dBrelU_E_m20dB", k20, Side::Below},
 };
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("dBrelU_E_p20dB", "7,750 V"),     StartValue::text("dBrelU_E_p10dB", "2,451 V"),

@@ -25,9 +25,7 @@ const QString kImpedance = QStringLiteral("dBuV_E_R");
 const QString kPeakToPeak = QStringLiteral("dBuV_E_Uss");
 const QString kDbmLevel = QStringLiteral("dBuV_E_dBm");
 const QString kPower = QStringLiteral("dBuV_E_lin");
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("dBuV_E_dB", "0 dBµV"),     StartValue::text("dBuV_E_dBm", "-108,751 dBm"),

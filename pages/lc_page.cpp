@@ -99,9 +99,6 @@ const QString kSchaltung = QStringLiteral("Schaltung");
 // The pictures in the order of the " Schaltung " items.
 const QStringList kCircuitPictures{"LC", "RLC", "RLCR"};
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("LC_E_P_F", "10,000 MHz"),

@@ -164,9 +164,6 @@ QStringList listingBlock(Solution solution, bool balanced, const lnetz::Matching
   return lines;
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("L_E_F", "10,000 MHz"),

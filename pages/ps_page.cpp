@@ -45,9 +45,7 @@ FieldRow entry(const QString& edit, const QString& text, const QString& hint, co
           .rewriteInForm = true,
           .calculate = std::move(calculate)};
 }
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("PS_E_F", "3,600 MHz"),

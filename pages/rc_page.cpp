@@ -37,9 +37,7 @@ const QString kCutOff = QStringLiteral("Grenzfrequenz");
 const QString kCentre = QStringLiteral("Mittenfrequenz");
 // The shunt parts of the twin-T bridge hold no value for the other circuits.
 const QString kNoShuntPart = QStringLiteral("      ");
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::enabled("Label33", false),    StartValue::enabled("Label35", false),

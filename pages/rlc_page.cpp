@@ -39,9 +39,6 @@ bool inSet(unsigned set, unsigned all, int item) {
   return item >= 0 && (set & (1u << item)) != 0;
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("RLC_E_R_F", "10,000 MHz"),

@@ -105,9 +105,6 @@ FieldRow qualityRow(const Context& context, const QString& edit, const QString& 
           .calculate = std::move(calculate)};
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("XL_E_F", "1,000 MHz"),

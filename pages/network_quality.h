@@ -95,6 +95,9 @@ class QualityBandwidth {
 
   QualityBandwidth(Context& context, Form& form, QualityControls controls, QualityWording wording,
                    MinimumQuality minimumQuality, double startQuality, std::function<void()> calculate);
+  // The rows and settings it hands out call back into it.
+  QualityBandwidth(const QualityBandwidth&) = delete;
+  QualityBandwidth& operator=(const QualityBandwidth&) = delete;
 
   // The page's rows of the fields the quality depends on; each entry ends
   // with the page's calculation.

@@ -1,6 +1,7 @@
 // Texts the matching-network pages write: an imaginary part as its Enter
-// writes it and as the re-formatting writes it, and the ohm sign in every
-// text the program writes from its start values on.
+// writes it and as the re-formatting writes it, the caption of the
+// bandwidth limit, and the ohm sign in every text the program writes from
+// its start values on.
 
 #include <QFile>
 
@@ -40,6 +41,38 @@ TEST_F(ImaginaryPartEntry, IsReformattedWithABlankAfterTheUnit) {
   setView(1);
   EXPECT_EQ(text("T_E_Z1j"), " -3,000E+02 " + kOhmSign + " ");
   EXPECT_EQ(text("Pi_E_Z2j"), " -3,000E+02 " + kOhmSign + " ");
+}
+
+class LimitCaption : public korvan::testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    for (const char* page : {"T", "Pi"}) {
+      const QString field = QString::fromLatin1(page) + "_E_";
+      enter(field + "F", "10M");
+      enter(field + "Z2", "50");
+      enter(field + "Z1", "1000");
+    }
+  }
+};
+
+// The T page writes the limit in MHz after a click of the quality choice
+// and in the prefix form after an entry; each calculation, the
+// re-formatting's among them, keeps the form last written.
+TEST_F(LimitCaption, KeepsItsFormThroughTheCalculations) {
+  main().radioGroup("T_RG_Einvorgabe").select(1);
+  EXPECT_EQ(caption("Label173"), "Bandbreite <=  2,271 MHz");
+  setView(1);
+  EXPECT_EQ(caption("Label173"), "Bandbreite <=  2,271 MHz");
+  enter("T_E_F", "20M");
+  EXPECT_EQ(caption("Label173"), "Bandbreite <=  4,543 M Hz");
+  setView(2);
+  main().button("T_B_UI").click();
+  EXPECT_EQ(caption("Label173"), "Bandbreite <=  4,543 M Hz");
+  // The Pi page writes the prefix form throughout.
+  main().radioGroup("Pi_RG_Einvorgabe").select(1);
+  EXPECT_EQ(caption("Label100"), "Bandbreite <=  2,271 MHz");
+  enter("Pi_E_F", "20M");
+  EXPECT_EQ(caption("Label100"), "Bandbreite <=  4,543 MHz");
 }
 
 class WrittenTexts : public korvan::testing::ProgramFixture {

@@ -97,20 +97,21 @@ FieldRow QualityBandwidth::qualityRow(QString text) {
 
 // The kept qualities are numbers, set with the fields before the selections
 // whose handlers divide by them.
+SettingRow QualityBandwidth::keptRow(QString key, QString fallback, double& kept) {
+  return {
+      .key = std::move(key),
+      .type = IniValue::Float,
+      .fallback = std::move(fallback),
+      .get = [this, &kept] { return QString::number(kept, 'g', 15).replace(QLatin1Char('.'), context_.separator()); },
+      .set = [&kept](const QString& value) { kept = value.toDouble(); }};
+}
+
 SettingRow QualityBandwidth::enteredRow(QString fallback) {
-  return {.key = "Betriebsguete_Eingabe",
-          .type = IniValue::Float,
-          .fallback = std::move(fallback),
-          .get = [this] { return QString::number(entered_, 'g', 15).replace(QLatin1Char('.'), context_.separator()); },
-          .set = [this](const QString& value) { entered_ = value.toDouble(); }};
+  return keptRow("Betriebsguete_Eingabe", std::move(fallback), entered_);
 }
 
 SettingRow QualityBandwidth::minimumRow(QString fallback) {
-  return {.key = "Betriebsguete_Vorgabe",
-          .type = IniValue::Float,
-          .fallback = std::move(fallback),
-          .get = [this] { return QString::number(minimum_, 'g', 15).replace(QLatin1Char('.'), context_.separator()); },
-          .set = [this](const QString& value) { minimum_ = value.toDouble(); }};
+  return keptRow("Betriebsguete_Vorgabe", std::move(fallback), minimum_);
 }
 
 bool QualityBandwidth::minimumInUse() const {

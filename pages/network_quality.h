@@ -142,6 +142,7 @@ class QualityBandwidth {
   void bandwidthEntered(double B);
   void qualityEntered(double Q);
 
+  SettingRow keptRow(QString key, QString fallback, double& kept);
   bool minimumInUse() const;
   double read(const QString& edit) const;
   QString fixed(double value) const;

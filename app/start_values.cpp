@@ -1,10 +1,11 @@
 #include "start_values.h"
 
+#include "registry.h"
+
 namespace korvan {
 
 namespace {
 constexpr int kThreeDecimals = 3;  // an index past the last item selects "3 Stellen"
-constexpr int kDbmTab = 2;
 constexpr int kRightOfMainWindow = 2;
 }  // namespace
 
@@ -13,7 +14,7 @@ void Eingabefelder_laden(Context& context, Form& optionsDialog, Form& mainWindow
   // The decimals' click handler re-formats nothing yet: the parameters are
   // not loaded.
   optionsDialog.radioGroup("RG_Nachkomma").setItemIndex(kThreeDecimals);
-  mainWindow.pageControl("PageControl1").setPageIndex(kDbmTab);
+  mainWindow.pageControl("PageControl1").setPageIndex(tabOf<DbmPage>());
   optionsDialog.radioGroup("UI_Position").setItemIndex(kRightOfMainWindow);
   for (const auto& page : pages) page->applyStartValues();
   context.setParametersLoaded(true);

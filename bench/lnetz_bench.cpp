@@ -13,20 +13,12 @@ using namespace korvan;
 void BM_LNetzBerechnung(benchmark::State& state) {
   BenchProgram bench;
   Program& program = bench.program();
-  Form& main = program.mainWindow();
-  setTexts(main, {{"L_E_F", "10,000 MHz"},
-                  {"L_E_Z1", "470,000 Ω "},
-                  {"L_E_Z1j", " -100,000 Ω "},
-                  {"L_E_Z2", "50,000 Ω "},
-                  {"L_E_Z2j", " 20,000 Ω "},
-                  {"L_E_QL", "100,000 "}});
-  program.form("Form6").edit("L_E_P").setText("60,000 dBm");
-  main.radioGroup("L_RG_unsym").setItemIndex(static_cast<int>(state.range(0)));
+  setNetworkInputs(program, "L", "Form6",
+                   {"10,000 MHz", "470,000 Ω ", " -100,000 Ω ", "50,000 Ω ", " 20,000 Ω ", "100,000 ", "60,000 dBm",
+                    static_cast<int>(state.range(0))});
   LNetzPage& page = program.page<LNetzPage>();
-  for (auto _ : state) {
-    page.L_Netz_Berechnung();
-    benchmark::DoNotOptimize(main.edit("L_E_TP_TL").text().size());
-  }
+  runCalculation(
+      state, [&page] { page.L_Netz_Berechnung(); }, program.mainWindow().edit("L_E_TP_TL"));
 }
 BENCHMARK(BM_LNetzBerechnung)->Arg(0)->Arg(1)->ArgName("sym");
 

@@ -13,21 +13,13 @@ using namespace korvan;
 void BM_PiNetzBerechnung(benchmark::State& state) {
   BenchProgram bench;
   Program& program = bench.program();
-  Form& main = program.mainWindow();
-  setTexts(main, {{"Pi_E_F", "10,000 MHz"},
-                  {"Pi_E_Z1", "1,000 kΩ "},
-                  {"Pi_E_Z1j", " -100,000 Ω"},
-                  {"Pi_E_Z2", "50,000 Ω "},
-                  {"Pi_E_Z2j", " 20,000 Ω"},
-                  {"Pi_E_QL", "100,000 "}});
-  program.form("Form7").edit("Pi_E_P").setText("60,000 dBm");
-  main.radioGroup("Pi_RG_Einvorgabe").setItemIndex(0);
-  main.radioGroup("Pi_RG_unsym").setItemIndex(static_cast<int>(state.range(0)));
+  program.mainWindow().radioGroup("Pi_RG_Einvorgabe").setItemIndex(0);
+  setNetworkInputs(program, "Pi", "Form7",
+                   {"10,000 MHz", "1,000 kΩ ", " -100,000 Ω", "50,000 Ω ", " 20,000 Ω", "100,000 ", "60,000 dBm",
+                    static_cast<int>(state.range(0))});
   PiNetzPage& page = program.page<PiNetzPage>();
-  for (auto _ : state) {
-    page.Pi_Netz_Berechnung();
-    benchmark::DoNotOptimize(main.edit("Pi_E_TP_TL").text().size());
-  }
+  runCalculation(
+      state, [&page] { page.Pi_Netz_Berechnung(); }, program.mainWindow().edit("Pi_E_TP_TL"));
 }
 BENCHMARK(BM_PiNetzBerechnung)->Arg(0)->Arg(1)->ArgName("sym");
 

@@ -14,20 +14,12 @@ using namespace korvan;
 void BM_TNetzBerechnung(benchmark::State& state) {
   BenchProgram bench;
   Program& program = bench.program();
-  Form& main = program.mainWindow();
-  setTexts(main, {{"T_E_F", "10,000 MHz"},
-                  {"T_E_Z1", "1,000 kΩ "},
-                  {"T_E_Z1j", " -300,000 Ω "},
-                  {"T_E_Z2", "50,000 Ω "},
-                  {"T_E_Z2j", " 20,000 Ω "},
-                  {"T_E_QL", "100,000 "}});
-  program.form("Form8").edit("T_E_P").setText("60,000 dBm");
-  main.radioGroup("T_RG_unsym").setItemIndex(static_cast<int>(state.range(0)));
+  setNetworkInputs(program, "T", "Form8",
+                   {"10,000 MHz", "1,000 kΩ ", " -300,000 Ω ", "50,000 Ω ", " 20,000 Ω ", "100,000 ", "60,000 dBm",
+                    static_cast<int>(state.range(0))});
   TNetzPage& page = program.page<TNetzPage>();
-  for (auto _ : state) {
-    page.T_Netz_Berechnung();
-    benchmark::DoNotOptimize(main.edit("T_E_TP_TL").text().size());
-  }
+  runCalculation(
+      state, [&page] { page.T_Netz_Berechnung(); }, program.mainWindow().edit("T_E_TP_TL"));
 }
 BENCHMARK(BM_TNetzBerechnung)->Arg(0)->Arg(1)->ArgName("sym");
 

@@ -4,11 +4,10 @@
 // separator in use, the user interface services and the handler runner.
 
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "engtext.h"
 #include "model.h"
-#include "reformat.h"
 #include "runner.h"
 #include "ui.h"
 
@@ -35,9 +34,10 @@ class Context {
   bool parametersLoaded() const { return parametersLoaded_; }
   void setParametersLoaded(bool loaded) { parametersLoaded_ = loaded; }
 
-  // Re-formatting after a change of the display options: each page adds its
-  // step under its row; Anzeige_Format runs them all in row order.
-  void addReformatStep(ReformatRow row, std::function<void()> step);
+  // Re-formatting after a change of the display options: Anzeige_Format
+  // runs the steps in the order they were added. The program makes its pages
+  // in tab order, and each adds its steps in the order it re-formats them.
+  void addReformatStep(std::function<void()> step);
   void Anzeige_Format();
 
   // Engineering text with this context's settings.
@@ -56,7 +56,7 @@ class Context {
   int decimals_ = 3;
   const RadioGroup* ansicht_ = nullptr;
   bool parametersLoaded_ = false;
-  std::multimap<ReformatRow, std::function<void()>> reformatSteps_;
+  std::vector<std::function<void()>> reformatSteps_;
 };
 
 }  // namespace korvan

@@ -369,27 +369,42 @@ QString topRowText(double value, int decimals, QChar separator) {
   return result;
 }
 
+namespace {
+// The prefixes Zahlenausgabe writes from Z down to z, each for the
+// magnitudes from its threshold up; a magnitude is scaled by dividing by
+// the factor or multiplying with it. Above them "Y", below them "y".
+struct OutputPrefix {
+  double threshold;
+  double factor;
+  bool divide;
+  const char16_t* prefix;
+};
+constexpr OutputPrefix kOutputPrefixes[] = {
+    {1e21, 1e21, true, u" Z"},      {1e18, 1e18, true, u" E"},   {1e15, 1e15, true, u" P"},
+    {1e12, 1e12, true, u" T"},      {1e9, 1e9, true, u" G"},     {1e6, 1e6, true, u" M"},
+    {1e3, 1e3, true, u" k"},        {1, 1, true, u" "},          {1e-3, 1e3, false, u" m"},
+    {1e-6, 1e6, false, u" \u00B5"}, {1e-9, 1e9, false, u" n"},   {1e-12, 1e12, false, u" p"},
+    {1e-15, 1e15, false, u" f"},    {1e-18, 1e18, false, u" a"}, {1e-21, 1e21, false, u" z"},
+};
+constexpr double kTopPrefixUnit = 1e24;      // "Y"
+constexpr double kBottomPrefixUnit = 1e-24;  // "y"
+}  // namespace
+
+double prefixUnit(double magnitude) {
+  if (magnitude >= kTopPrefixUnit) return kTopPrefixUnit;
+  for (const OutputPrefix& row : kOutputPrefixes)
+    if (magnitude >= row.threshold) return row.threshold;
+  return kBottomPrefixUnit;
+}
+
 QString Zahlenausgabe(double value, const Display& display) {
   if (!std::isfinite(value)) return nonFiniteText(value) + QLatin1Char(' ');
-  struct Row {
-    double threshold;
-    double factor;
-    bool divide;
-    const char16_t* prefix;
-  };
-  static constexpr Row kRows[] = {
-      {1e21, 1e21, true, u" Z"},      {1e18, 1e18, true, u" E"},   {1e15, 1e15, true, u" P"},
-      {1e12, 1e12, true, u" T"},      {1e9, 1e9, true, u" G"},     {1e6, 1e6, true, u" M"},
-      {1e3, 1e3, true, u" k"},        {1, 1, true, u" "},          {1e-3, 1e3, false, u" m"},
-      {1e-6, 1e6, false, u" \u00B5"}, {1e-9, 1e9, false, u" n"},   {1e-12, 1e12, false, u" p"},
-      {1e-15, 1e15, false, u" f"},    {1e-18, 1e18, false, u" a"}, {1e-21, 1e21, false, u" z"},
-  };
   double scaled = 0.0;
   QString prefix = QStringLiteral(" ");
   if (value != 0.0) {
     FloatFlagsKeeper keep;
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e24) {
+    if (magnitude >= kTopPrefixUnit) {
       const QString text = topRowText(value, display.decimals, display.separator);
       // A prefix behind an exponent would not be read back: no prefix then.
       if (text.isEmpty()) return fixedNotation(value, display.decimals, display.separator) + u' ';
@@ -397,7 +412,7 @@ QString Zahlenausgabe(double value, const Display& display) {
     }
     scaled = magnitude * 1e24;
     prefix = QStringLiteral(" y");
-    for (const Row& row : kRows) {
+    for (const OutputPrefix& row : kOutputPrefixes) {
       if (magnitude >= row.threshold) {
         scaled = row.divide ? magnitude / row.factor : magnitude * row.factor;
         prefix = QString::fromUtf16(row.prefix);

@@ -48,6 +48,9 @@ QString exponentNotation(double value, int significant, int exponentDigits, QCha
 
 // Value with prefix symbol, without unit ("4,70 k") (Zahlenausgabe).
 QString Zahlenausgabe(double value, const Display& display);
+// The value of one unit of the prefix Zahlenausgabe writes for a magnitude:
+// 1e3 for "k", 1 without a prefix, 1e-24 for "y".
+double prefixUnit(double magnitude);
 
 // Value in SCI or ENG form, without unit ("4,70E+03", "4,70E03").
 QString technischeNotation(double value, const Display& display);

@@ -22,7 +22,7 @@ ViewBuilder viWindowView(const QString& formName) {
 const std::map<int, ViewBuilder>& pageViewBuilders() {
   static const std::map<int, ViewBuilder> builders = [] {
     std::map<int, ViewBuilder> map;
-    RegisteredPages::forEach([&]<typename P>() { map.emplace(P::kInfo.tab, &buildPageView<P>); });
+    RegisteredPages::forEach([&]<typename P>() { map.emplace(tabOf<P>(), &buildPageView<P>); });
     return map;
   }();
   return builders;

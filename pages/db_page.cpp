@@ -105,17 +105,15 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbPage::kInfo{0, "dB", "dB", 70, {{"PageControl2", {"Leistung", "Spannung"}, 1}}};
+const PageInfo DbPage::kInfo{"dB", "dB", 70, {{"PageControl2", {"Leistung", "Spannung"}, 1}}};
 
 DbPage::DbPage(const PageSite& site) : Page(site) {
   declareSubPage(kVoltage);
   declareSubPage(kPower);
 
   // The output follows from the input's value as read, not as re-written.
-  declareReformat(ReformatRow::DbVoltage, {kVoltage.input.edit},
-                  [this](const ReadValues& in) { inputEntered(kVoltage, in.front()); });
-  declareReformat(ReformatRow::DbPower, {kPower.input.edit},
-                  [this](const ReadValues& in) { inputEntered(kPower, in.front()); });
+  declareReformat({kVoltage.input.edit}, [this](const ReadValues& in) { inputEntered(kVoltage, in.front()); });
+  declareReformat({kPower.input.edit}, [this](const ReadValues& in) { inputEntered(kPower, in.front()); });
   declareStartValues(kStartValues);
 }
 

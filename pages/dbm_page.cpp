@@ -22,9 +22,7 @@ const QString kPower = QStringLiteral("dBm_E_lin");
 const QString kRms = QStringLiteral("dBm_E_Ueff");
 const QString kPeakToPeak = QStringLiteral("dBm_E_Uss");
 const QString kImpedance = QStringLiteral("dBm_E_R");
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("dBm_E_dB", "0 dBm"),        StartValue::text("dBm_E_lin", "1,000 mW"),
@@ -33,7 +31,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbmPage::kInfo{2, "dBm", "dBm", 90};
+const PageInfo DbmPage::kInfo{"dBm", "dBm", 90};
 
 DbmPage::DbmPage(const PageSite& site) : Page(site) {
   declareFields({
@@ -78,9 +76,8 @@ DbmPage::DbmPage(const PageSite& site) : Page(site) {
        .rewriteInForm = true,
        .calculate = [this](double R) { dbm_R_Berechnung(R); }},
   });
-  declareReformat(ReformatRow::DbmImpedance, {kImpedance},
-                  [this](const ReadValues& R) { dbm_R_Berechnung(R.front()); });
-  declareReformat(ReformatRow::DbmPower, {kPower});
+  declareReformat({kImpedance}, [this](const ReadValues& R) { dbm_R_Berechnung(R.front()); });
+  declareReformat({kPower});
   declareStartValues(kStartValues);
 }
 

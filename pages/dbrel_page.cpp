@@ -47,9 +47,7 @@ const Step kStepTable[] = {
     {"dBrelU_E_m3dB", k3, Side::Below},   {"dBrelU_E_m6dB", k6, Side::Below},   {"dBrelU_E_m10dB", k10, Side::Below},
     {"dBrelU_E_m20dB", k20, Side::Below},
 };
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("dBrelU_E_p20dB", "7,750 V"),     StartValue::text("dBrelU_E_p10dB", "2,451 V"),
@@ -64,7 +62,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbrelPage::kInfo{1, "dBrel", "dB rel.", 80};
+const PageInfo DbrelPage::kInfo{"dBrel", "dB rel.", 80};
 
 DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
   const auto voltage = [this](const QString& edit, const QString& text, const QString& hint, const QString& lower,
@@ -105,7 +103,7 @@ DbrelPage::DbrelPage(const PageSite& site) : Page(site) {
   });
 
   // The calculation reads the reference as re-written.
-  declareReformat(ReformatRow::DbRelative, {kReference}, [this] { dBrel_Berechnung(Entered::Reference); });
+  declareReformat({kReference}, [this] { dBrel_Berechnung(Entered::Reference); });
   declareStartValues(kStartValues);
 }
 

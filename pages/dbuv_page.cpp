@@ -25,9 +25,7 @@ const QString kImpedance = QStringLiteral("dBuV_E_R");
 const QString kPeakToPeak = QStringLiteral("dBuV_E_Uss");
 const QString kDbmLevel = QStringLiteral("dBuV_E_dBm");
 const QString kPower = QStringLiteral("dBuV_E_lin");
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("dBuV_E_dB", "0 dBµV"),     StartValue::text("dBuV_E_dBm", "-108,751 dBm"),
@@ -36,7 +34,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo DbuvPage::kInfo{3, "dBuV", "dBµV", 100};
+const PageInfo DbuvPage::kInfo{"dBuV", "dBµV", 100};
 
 DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
   declareFields({
@@ -96,8 +94,8 @@ DbuvPage::DbuvPage(const PageSite& site) : Page(site) {
        .calculate = [this](double P) { dBuV_lin_Berechnung(P); }},
   });
 
-  declareReformat(ReformatRow::DbuvVoltage, {kRms}, [this](const ReadValues& U) { dBuV_Ueff_Berechnung(U.front()); });
-  declareReformat(ReformatRow::DbuvImpedance, {kImpedance});
+  declareReformat({kRms}, [this](const ReadValues& U) { dBuV_Ueff_Berechnung(U.front()); });
+  declareReformat({kImpedance});
   declareStartValues(kStartValues);
 }
 

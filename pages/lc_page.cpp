@@ -99,9 +99,6 @@ const QString kSchaltung = QStringLiteral("Schaltung");
 // The pictures in the order of the " Schaltung " items.
 const QStringList kCircuitPictures{"LC", "RLC", "RLCR"};
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("LC_E_P_F", "10,000 MHz"),
@@ -137,7 +134,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo LcPage::kInfo{6, "LCSchwingkreis", "LC-Schwingkreis", 130};
+const PageInfo LcPage::kInfo{"LCSchwingkreis", "LC-Schwingkreis", 130};
 
 QString LcPage::Half::name(const QString& kindOfControl, const QString& quantity) const {
   return QStringLiteral("LC_") + kindOfControl + QLatin1Char('_') + infix + QLatin1Char('_') + quantity;
@@ -152,17 +149,18 @@ LcPage::LcPage(const PageSite& site)
               "Label64",
               "Serienschwingkreis",
               {"10", "253", "1", "10", " 3", "50", "50", "1", " 120", "682", "0,5"},
-              ReformatRow::LcSeries,
               &LcPage::LC_Reihe_Berechnung},
       parallel_{"P",
                 "Label108",
                 "Label39",
                 "Parallelschwingkreis",
                 {"10", "253", "1", "500", " 300 kR", " 1000", " 1000 ", "844", " 120", "159", " 0,5"},
-                ReformatRow::LcParallel,
                 &LcPage::LC_Parallel_Berechnung} {
   declareHalf(series_);
   declareHalf(parallel_);
+  // The re-formatting takes the parallel circuit first.
+  declareReformatStep(parallel_);
+  declareReformatStep(series_);
   declareStartValues(kStartValues);
 }
 
@@ -170,7 +168,6 @@ void LcPage::declareHalf(const Half& half) {
   declareFieldRows(half);
   createOtherControls(half);
   installHandlers(half);
-  declareReformatStep(half);
 }
 
 void LcPage::declareFieldRows(const Half& half) {
@@ -285,22 +282,21 @@ void LcPage::installHandlers(const Half& half) {
 }
 
 void LcPage::declareReformatStep(const Half& half) {
-  declareReformat(half.reformatRow, {half.edit(kFrequency), half.edit(kInductance), half.edit(kCapacitance)},
-                  [this, &half] {
-                    // With F computed nothing runs, with L computed only the results
-                    // follow, with C computed C follows F again.
-                    switch (computedOf(half)) {
-                      case Computed::Inductance:
-                        (this->*half.calculation)(Index::Nothing);
-                        break;
-                      case Computed::Capacitance:
-                        (this->*half.calculation)(Index::Frequency);
-                        break;
-                      case Computed::Frequency:
-                      case Computed::Nothing:
-                        break;
-                    }
-                  });
+  declareReformat({half.edit(kFrequency), half.edit(kInductance), half.edit(kCapacitance)}, [this, &half] {
+    // With F computed nothing runs, with L computed only the results
+    // follow, with C computed C follows F again.
+    switch (computedOf(half)) {
+      case Computed::Inductance:
+        (this->*half.calculation)(Index::Nothing);
+        break;
+      case Computed::Capacitance:
+        (this->*half.calculation)(Index::Frequency);
+        break;
+      case Computed::Frequency:
+      case Computed::Nothing:
+        break;
+    }
+  });
 }
 
 void LcPage::auswahlClick(const Half& half) {

@@ -73,7 +73,6 @@ class LcPage : public Page {
     QString tlLabel;
     QString kind;          // used in the hints
     QStringList defaults;  // the form's texts of F, L, C, Q, R, Rs, RL, Zo, QB, BW, TL
-    ReformatRow reformatRow;
     void (LcPage::*calculation)(Index);
 
     // "LC_" + kind of control + "_" + infix + "_" + quantity.

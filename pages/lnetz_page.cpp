@@ -165,9 +165,6 @@ QStringList listingBlock(Solution solution, bool balanced, const lnetz::Matching
   return lines;
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("L_E_F", "10,000 MHz"),
@@ -184,7 +181,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo LNetzPage::kInfo{11, "LNetz", "L - Anpassnetzwerk", 180};
+const PageInfo LNetzPage::kInfo{"LNetz", "L - Anpassnetzwerk", 180};
 
 LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
   const auto calculate = [this](double) { L_Netz_Berechnung(); };
@@ -264,7 +261,7 @@ LNetzPage::LNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   mainWindow.picture(unbalancedPicture(kHighPassPictures, LBild::ShuntOnZ1Side)).setVisible(true);
   mainWindow.picture(unbalancedPicture(kLowPassPictures, LBild::ShuntOnZ1Side)).setVisible(true);
 
-  declareReformat(ReformatRow::LNetwork, {kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
+  declareReformat({kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary}, [this] {
     window_.reformatPower();
     L_Netz_Berechnung();
   });

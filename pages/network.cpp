@@ -88,6 +88,12 @@ LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder
   return result;
 }
 
+double voltageRatio(double a) { return std::pow(10.0, a / 20.0); }
+double matchedPiSeries(double A, double Z) { return (A * A - 1.0) / (2.0 * A) * Z; }
+double matchedPiShunt(double A, double Z) { return (A + 1.0) / (A - 1.0) * Z; }
+double matchedTShunt(double A, double Z) { return 2.0 * A / (A * A - 1.0) * Z; }
+double matchedTSeries(double A, double Z) { return (A - 1.0) / (A + 1.0) * Z; }
+
 double transmissionLoss(double Pv, double P2) { return 10.0 * std::log10(Pv / P2); }
 
 QString transmissionLossText(double dB, int decimals, QChar separator) {

@@ -69,6 +69,16 @@ LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder
 enum class ParallelForm { Reciprocal, ProductOverSum };
 LadderAnalysis analyseLadder(const Drive& drive, std::span<const Element> ladder, ParallelForm parallelForm);
 
+// Resistive pads between equal impedances Z, for the voltage ratio
+// A = 10^(a/20) of the attenuation a in dB. A below 1 gives negative values.
+double voltageRatio(double a);
+// Pi: the series resistor and each of the two shunt resistors.
+double matchedPiSeries(double A, double Z);
+double matchedPiShunt(double A, double Z);
+// T: the shunt resistor and each of the two series resistors.
+double matchedTShunt(double A, double Z);
+double matchedTSeries(double A, double Z);
+
 // Available over delivered power, in dB.
 double transmissionLoss(double Pv, double P2);
 // The loss in fixed notation with a unit: "0,125 dB".

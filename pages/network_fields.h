@@ -11,7 +11,7 @@
 
 namespace korvan::network {
 
-// Real part, "470,000Ω " or "4,700E+02 Ω ".
+// Real part, "470,000Ω " or "4,700E+02 Ω ".
 inline const QString kRealPartUnit = kOhm + " ";
 inline const QString kRealPartLower = QStringLiteral("1e-6");
 inline const QString kRealPartUpper = QStringLiteral("1e+9");

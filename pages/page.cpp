@@ -20,17 +20,17 @@ const FieldRow& Page::row(const QString& edit) const {
   return it->second;
 }
 
-void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then) {
+void Page::declareReformat(QStringList fields, std::function<void(const ReadValues&)> then) {
   for (const QString& field : fields) row(field);  // every field is declared
-  context_.addReformatStep(reformatRow, [this, fields = std::move(fields), then = std::move(then)] {
+  context_.addReformatStep([this, fields = std::move(fields), then = std::move(then)] {
     const std::optional<ReadValues> values = reformatFields(fields);
     if (values && then) then(*values);
   });
 }
 
-void Page::declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then) {
+void Page::declareReformat(QStringList fields, std::function<void()> then) {
   for (const QString& field : fields) row(field);
-  context_.addReformatStep(reformatRow, [this, fields = std::move(fields), then = std::move(then)] {
+  context_.addReformatStep([this, fields = std::move(fields), then = std::move(then)] {
     reformatFields(fields);
     if (then) then();
   });

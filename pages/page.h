@@ -17,7 +17,6 @@
 #include "fieldentry.h"
 #include "fpflags.h"
 #include "model.h"
-#include "reformat.h"
 #include "settings_rows.h"
 
 namespace korvan {
@@ -37,9 +36,8 @@ struct NestedTabs {
   int startIndex = 0;
 };
 
-// A page's place in the main window.
+// A page's sheet in the main window; its tab is its place in the registry.
 struct PageInfo {
-  int tab;  // index in PageControl1
   QString sheet;
   QString caption;
   int helpContext;
@@ -132,7 +130,8 @@ class Page {
 
   // A re-format row: each field is read and written back in its row's unit
   // and form, in order; then the page's calculation runs, given the values
-  // as they were read (before the new form rounded them).
+  // as they were read (before the new form rounded them). The rows run in
+  // the order the pages declare them, the pages in their tab order.
   //
   // A field that holds no number (blank, or a text left without Enter)
   // keeps its text and the row goes on with its other fields, so such a
@@ -142,8 +141,8 @@ class Page {
   // inputs runs, and ends its step quietly where it meets such a field.
   using ReadValues = std::vector<double>;
 
-  void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void(const ReadValues&)> then);
-  void declareReformat(ReformatRow reformatRow, QStringList fields, std::function<void()> then = {});
+  void declareReformat(QStringList fields, std::function<void(const ReadValues&)> then);
+  void declareReformat(QStringList fields, std::function<void()> then = {});
   // Returns the value read, or nothing for a field without a number, which is left as it is.
   std::optional<double> reformatField(const QString& edit) const;
 

@@ -10,6 +10,8 @@
 
 namespace korvan {
 
+const PageInfo PiNetzPage::kInfo{"PiNetz", "Pi - Anpassnetzwerk", 190};
+
 namespace pinetz {
 
 ParallelEquivalent parallelEquivalent(Complex Z) {
@@ -27,8 +29,8 @@ bool qualityAtZ1(Complex Z1, Complex Z2) {
 }
 
 double minimumQuality(Complex Z1, Complex Z2) {
-  if (qualityAtZ1(Z1, Z2)) return kQualityMargin * std::sqrt(parallelEquivalent(Z1).R / Z2.real() - 1.0);
-  return kQualityMargin * std::sqrt(parallelEquivalent(Z2).R / Z1.real() - 1.0);
+  if (qualityAtZ1(Z1, Z2)) return network::kQualityMargin * std::sqrt(parallelEquivalent(Z1).R / Z2.real() - 1.0);
+  return network::kQualityMargin * std::sqrt(parallelEquivalent(Z2).R / Z1.real() - 1.0);
 }
 
 Design design(Complex Z1, Complex Z2, double Q) {
@@ -104,14 +106,7 @@ double shownSeriesValue(double value, bool capacitor, bool balanced) {
 
 namespace {
 
-const QString kFrequency = QStringLiteral("Pi_E_F");
-const QString kZ1Real = QStringLiteral("Pi_E_Z1");
-const QString kZ1Imaginary = QStringLiteral("Pi_E_Z1j");
-const QString kZ2Real = QStringLiteral("Pi_E_Z2");
-const QString kZ2Imaginary = QStringLiteral("Pi_E_Z2j");
 const QString kInductorQuality = QStringLiteral("Pi_E_QL");
-const QString kBandwidth = QStringLiteral("Pi_E_B");
-const QString kOperatingQuality = QStringLiteral("Pi_E_Q");
 const QString kHighPassShunt1 = QStringLiteral("Pi_E_HP_Xp1");
 const QString kHighPassSeries = QStringLiteral("Pi_E_HP_Xs");
 const QString kHighPassShunt2 = QStringLiteral("Pi_E_HP_Xp2");
@@ -120,11 +115,6 @@ const QString kLowPassShunt1 = QStringLiteral("Pi_E_TP_Xp1");
 const QString kLowPassSeries = QStringLiteral("Pi_E_TP_Xs");
 const QString kLowPassShunt2 = QStringLiteral("Pi_E_TP_Xp2");
 const QString kLowPassLoss = QStringLiteral("Pi_E_TP_TL");
-const QString kPanelChoice = QStringLiteral("Pi_RG_Auswahl");
-const QString kBandwidthPanel = QStringLiteral("Pi_RG_Bandbreite");
-const QString kQualityPanel = QStringLiteral("Pi_RG_Betriebsguete");
-const QString kLimitCaption = QStringLiteral("Label100");
-const QString kQualityChoice = QStringLiteral("Pi_RG_Einvorgabe");
 const QString kDrawing = QStringLiteral("Pi_RG_unsym");
 const QString kUiButton = QStringLiteral("Pi_B_UI");
 const QString kHighPassPictureUnbalanced = QStringLiteral("Pi_I_Hoch_unsym1");
@@ -133,9 +123,13 @@ const QString kLowPassPictureUnbalanced = QStringLiteral("Pi_I_Tief_unsym1");
 const QString kLowPassPictureBalanced = QStringLiteral("Pi_I_Tief_sym1");
 const QString kWindow = QStringLiteral("Form7");
 
-// Items of Pi_RG_Einvorgabe.
-constexpr int kMinimumItem = 0;
-constexpr int kEnteredItem = 1;
+// The fields the quality depends on and its panels; each panel shows and
+// hides with its contents.
+const network::QualityControls kQuality =
+    network::QualityControls::named("Pi", "Label100", network::QualityControls::Panels::WithContents);
+
+const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Prefix,
+                                              .afterEntry = network::LimitCaption::Prefix};
 
 enum class Solution { HighPass, LowPass };
 
@@ -152,9 +146,6 @@ QStringList listingBlock(Solution solution, bool balanced, const network::Ladder
 
 QString unitOf(const pinetz::ShuntElement& element) { return element.capacitor ? "F" : "H"; }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("Pi_E_Q", "4,844"),
@@ -173,68 +164,28 @@ const StartValues kStartValues = {
     StartValue::caption("Pi_L_Leistung", "30,000 dBm", "Form7"),
     StartValue::select("Pi_RG_UsUeff", 1, "Form7"),
 };
+
 }  // namespace
 
-const PageInfo PiNetzPage::kInfo{12, "PiNetz", "Pi - Anpassnetzwerk", 190};
-
-PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
-  const auto calculate = [this](double) { Pi_Netz_Berechnung(); };
-  const auto imaginaryPart = [this](double X) { return formatted(TextForm::ImaginaryPart, X, kOhm, display()); };
+PiNetzPage::PiNetzPage(const PageSite& site)
+    : Page(site),
+      window_(site.viWindow(kWindow)),
+      quality_(site.context, site.mainWindow, kQuality, kQualityWording, {.of = pinetz::minimumQuality}, kStartQuality,
+               [this] { Pi_Netz_Berechnung(); }) {
   declareFields({
-      {.edit = kFrequency,
-       .text = "10",
-       .unit = "Hz",
-       .lower = "1e-16",
-       .upper = "1e+16",
-       .rewriteInForm = true,
-       .calculate = [this](double F) { frequencyEntered(F); }},
-      {.edit = kZ1Real,
-       .text = "1",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
-       .rewriteInForm = true,
-       .calculate = [this](double R1) { impedanceEntered(kZ1Real, R1, false); }},
-      // Entered without the blank after the unit; re-formatted with it.
-      {.edit = kZ1Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewrite = imaginaryPart,
-       .calculate = [this](double X1) { impedanceEntered(kZ1Imaginary, X1, true); }},
-      {.edit = kZ2Real,
-       .text = "50",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
-       .rewriteInForm = true,
-       .calculate = [this](double R2) { impedanceEntered(kZ2Real, R2, false); }},
-      {.edit = kZ2Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewrite = imaginaryPart,
-       .calculate = [this](double X2) { impedanceEntered(kZ2Imaginary, X2, true); }},
+      quality_.frequencyRow("10"),
+      quality_.realPartRow(network::Port::Z1, "1"),
+      quality_.imaginaryPartRow(network::Port::Z1),
+      quality_.realPartRow(network::Port::Z2, "50"),
+      quality_.imaginaryPartRow(network::Port::Z2),
       {.edit = kInductorQuality,
        .text = "100",
        .lower = "0",
        .upper = "1000",
        .rewriteInForm = true,
-       .calculate = calculate},
-      {.edit = kBandwidth,
-       .text = "10",
-       .unit = "Hz",
-       .checkBeforeRange = [this](double B) { return refuseBandwidth(B); },
-       .rewriteInForm = true,
-       .calculate = [this](double B) { bandwidthEntered(B); }},
-      // The entry writes the quality itself: it may put the minimum in its place.
-      {.edit = kOperatingQuality, .text = "1", .calculate = [this](double Q) { qualityEntered(Q); }},
+       .calculate = [this](double) { Pi_Netz_Berechnung(); }},
+      quality_.bandwidthRow("10"),
+      quality_.qualityRow("1"),
       {.edit = kHighPassShunt1, .text = "660", .unit = "H", .output = true},
       {.edit = kHighPassSeries, .text = "305", .unit = "F", .output = true},
       {.edit = kHighPassShunt2, .text = "398", .unit = "H", .output = true},
@@ -246,18 +197,17 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
   });
 
   Form& mainWindow = site.mainWindow;
-  mainWindow.add<RadioGroup>(kPanelChoice, " Auswahl", QStringList{"Bandbreite", "Betriebsgüte"}).onItemClick = [this] {
-    Pi_RG_AuswahlClick();
-  };
+  mainWindow.add<RadioGroup>(kQuality.panelChoice, " Auswahl", QStringList{"Bandbreite", "Betriebsgüte"}).onItemClick =
+      [this] { Pi_RG_AuswahlClick(); };
   // The two panels; the choice shows one with its contents.
-  mainWindow.add<Label>(kBandwidthPanel, "Bandbreite");
-  mainWindow.add<Label>(kLimitCaption, kLimitCaption);
-  mainWindow.add<Label>(kQualityPanel, "Betriebsgüte").setVisible(false);
-  mainWindow.add<RadioGroup>(kQualityChoice, QString(), QStringList{"min.", "Eingabe"}).onItemClick = [this] {
+  mainWindow.add<Label>(kQuality.bandwidthPanel.front(), "Bandbreite");
+  mainWindow.add<Label>(kQuality.limitCaption, kQuality.limitCaption);
+  mainWindow.add<Label>(kQuality.qualityPanel.front(), "Betriebsgüte").setVisible(false);
+  mainWindow.add<RadioGroup>(kQuality.qualityChoice, QString(), QStringList{"min.", "Eingabe"}).onItemClick = [this] {
     Pi_RG_EinvorgabeClick();
   };
-  mainWindow.radioGroup(kQualityChoice).setVisible(false);
-  mainWindow.edit(kOperatingQuality).setVisible(false);
+  mainWindow.radioGroup(kQuality.qualityChoice).setVisible(false);
+  mainWindow.edit(kQuality.quality).setVisible(false);
   mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
     Pi_RG_unsymClick();
   };
@@ -270,7 +220,8 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
   mainWindow.add<Picture>(kLowPassPictureUnbalanced, kLowPassPictureUnbalanced);
   mainWindow.add<Picture>(kLowPassPictureBalanced, kLowPassPictureBalanced).setVisible(false);
 
-  declareReformat(ReformatRow::PiNetwork, {kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary},
+  declareReformat({kQuality.bandwidth, kQuality.frequency, kQuality.z1Real, kQuality.z1Imaginary, kQuality.z2Real,
+                   kQuality.z2Imaginary},
                   [this] {
                     window_.reformatPower();
                     Pi_Netz_Berechnung();
@@ -281,52 +232,11 @@ PiNetzPage::PiNetzPage(const PageSite& site) : Page(site), window_(site.viWindow
 
 bool PiNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
 
-bool PiNetzPage::onMinimum() const { return form().radioGroup(kQualityChoice).itemIndex() == kMinimumItem; }
-
-pinetz::Complex PiNetzPage::impedance(int end) const {
-  if (end == 1) return {read(kZ1Real), read(kZ1Imaginary)};
-  return {read(kZ2Real), read(kZ2Imaginary)};
-}
-
-void PiNetzPage::putBandwidth(double B) const { put(kBandwidth, B); }
-
-void PiNetzPage::putBandwidthInPrefixForm(double B) const {
-  throwIfFloatFlagsRaised();
-  putText(kBandwidth, Zahlenausgabe(B, display()) + "Hz");
-}
-
-// fixed(Q): the display's decimals, no prefix, no unit.
-void PiNetzPage::putQuality(double Q) const { putLevel(kOperatingQuality, Q, QString()); }
-
-void PiNetzPage::setLimitCaption(double F) const {
-  const double Bmax = F / Pi_Q_min_;
-  throwIfFloatFlagsRaised();
-  form().label(kLimitCaption).setCaption("Bandbreite <=  " + Zahlenausgabe(Bmax, display()) + "Hz");
-}
-
-void PiNetzPage::Pi_RG_AuswahlClick() {
-  const int index = form().radioGroup(kPanelChoice).itemIndex();
-  if (index < 0) return;
-  const bool bandwidth = index == 0;
-  for (const QString& name : {kBandwidthPanel, kLimitCaption}) form().label(name).setVisible(bandwidth);
-  form().edit(kBandwidth).setVisible(bandwidth);
-  form().label(kQualityPanel).setVisible(!bandwidth);
-  form().radioGroup(kQualityChoice).setVisible(!bandwidth);
-  form().edit(kOperatingQuality).setVisible(!bandwidth);
-}
+void PiNetzPage::Pi_RG_AuswahlClick() { quality_.panelChoiceClick(); }
 
 void PiNetzPage::Pi_RG_unsymClick() { Pi_Netz_Berechnung(); }
 
-void PiNetzPage::Pi_RG_EinvorgabeClick() {
-  const double F = read(kFrequency);
-  const bool minimum = onMinimum();
-  const double Q = minimum ? Pi_Q_min_ : Pi_Q_E_;
-  form().edit(kOperatingQuality).setEnabled(!minimum);
-  putQuality(Q);
-  putBandwidth(F / Q);
-  setLimitCaption(F);
-  Pi_Netz_Berechnung();
-}
+void PiNetzPage::Pi_RG_EinvorgabeClick() { quality_.qualityChoiceClick(); }
 
 void PiNetzPage::Pi_B_UIClick() {
   Pi_Netz_Berechnung();
@@ -338,119 +248,12 @@ void PiNetzPage::Pi_B_AnalyseClick() {
   showAnalysis(network::MatchingPage::Pi);
 }
 
-void PiNetzPage::frequencyEntered(double F) {
-  const double Bmax = F / Pi_Q_min_;
-  if (read(kBandwidth) > Bmax) {
-    putBandwidth(Bmax);
-    const double QE = F / Bmax;
-    putQuality(QE);
-    Pi_Q_E_ = QE;
-  } else {
-    // The quality stays; the bandwidth follows the frequency.
-    putBandwidthInPrefixForm(F / (onMinimum() ? Pi_Q_min_ : Pi_Q_E_));
-  }
-  setLimitCaption(F);
-  Pi_Netz_Berechnung();
-}
-
-void PiNetzPage::impedanceEntered(const QString& edit, double value, bool limitBandwidth) {
-  const auto part = [&](const QString& name) { return name == edit ? value : read(name); };
-  const pinetz::Complex Z1{part(kZ1Real), part(kZ1Imaginary)};
-  const pinetz::Complex Z2{part(kZ2Real), part(kZ2Imaginary)};
-  const double F = read(kFrequency);
-  const double Qmin = pinetz::minimumQuality(Z1, Z2);
-  throwIfFloatFlagsRaised();
-  Pi_Q_min_ = Qmin;
-  if (limitBandwidth) {
-    const double Bmax = F / Qmin;
-    if (read(kBandwidth) > Bmax) {
-      putBandwidth(Bmax);
-      const double QE = F / Bmax;
-      putQuality(QE);
-      Pi_Q_E_ = QE;
-    }
-  }
-  if (onMinimum()) {
-    putQuality(Qmin);
-    putBandwidth(F / Qmin);
-  } else if (Pi_Q_E_ < Qmin) {
-    Pi_Q_E_ = Qmin;
-    putQuality(Qmin);
-    putBandwidth(F / Qmin);
-  }
-  setLimitCaption(F);
-  Pi_Netz_Berechnung();
-}
-
-std::optional<QString> PiNetzPage::refuseBandwidth(double B) const {
-  const QString typed = form().edit(kBandwidth).text();
-  // No quality gives a bandwidth of zero or less.
-  if (B <= 0.0) return "Die Eingabe " + typed + " ist zu klein.";
-  const double F = read(kFrequency);
-  if (B > F / (Pi_Q_min_ / pinetz::kQualityMargin))
-    return "Die Eingabe " + typed + " ist zu groß." + "\r\r" +
-           "maximale Bandbreite: " + Zahlenausgabe(F / Pi_Q_min_, display()) + "Hz";
-  return std::nullopt;
-}
-
-void PiNetzPage::bandwidthEntered(double B) {
-  const double QE = read(kFrequency) / B;
-  putQuality(QE);
-  Pi_Q_E_ = QE;
-  // The click logic runs even when the choice is on "Eingabe" already.
-  RadioGroup& choice = form().radioGroup(kQualityChoice);
-  if (choice.itemIndex() == kEnteredItem)
-    Pi_RG_EinvorgabeClick();
-  else
-    choice.setItemIndex(kEnteredItem);
-}
-
-void PiNetzPage::qualityEntered(double Q) {
-  if (Q < Pi_Q_min_ / pinetz::kQualityMargin) {
-    context().ui().errorBox("Die Eingabe der Betriebsgüte " + form().edit(kOperatingQuality).text() + " ist zu gering" +
-                            "\r\r" + " es wird der kleinste mögliche Wert " +
-                            fixedNotation(Pi_Q_min_, context().decimals(), context().separator()) + " eingesetzt.");
-    Q = Pi_Q_min_;
-  }
-  const double F = read(kFrequency);
-  putBandwidth(F / Q);
-  Pi_Q_E_ = Q;
-  putText(kOperatingQuality, Zahlenausgabe(Q, display()));
-  Pi_Netz_Berechnung();
-}
-
 void PiNetzPage::Pi_Netz_Berechnung() {
-  const double F = read(kFrequency);
-  const double R1 = read(kZ1Real);
-  const double R2 = read(kZ2Real);
-  const double X1 = read(kZ1Imaginary);
-  const double X2 = read(kZ2Imaginary);
-  const double QL = read(kInductorQuality);
-  const double Pv = window_.drivePower();
-  Memo& listing = window_.startListing();
-  const double w = kTwoPi * F;
-  const double Us = window_.peakFactor();
-  const pinetz::Complex Z1{R1, X1};
-  const pinetz::Complex Z2{R2, X2};
+  const network::DesignInputs in = quality_.readDesignInputs(kInductorQuality, window_);
+  const auto& [F, w, Z1, Z2, QL, Pv, Us, listing] = in;
+  const pinetz::Design d = pinetz::design(Z1, Z2, quality_.operatingQuality(F, Z1, Z2));
 
-  // The operating quality: the minimum, or the user's raised to it. Where
-  // the calculation sets it, the bandwidth follows.
-  const double Qmin = pinetz::minimumQuality(Z1, Z2);
-  throwIfFloatFlagsRaised();
-  Pi_Q_min_ = Qmin;
-  double Q = Qmin;
-  bool qualitySet = true;
-  if (!onMinimum()) {
-    qualitySet = Pi_Q_E_ < Qmin;
-    if (qualitySet) Pi_Q_E_ = Qmin;
-    Q = Pi_Q_E_;
-  }
-  putQuality(Q);
-  if (qualitySet) putBandwidth(F / Q);
-  setLimitCaption(F);
-  const pinetz::Design d = pinetz::design(Z1, Z2, Q);
-
-  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
+  const network::Drive drive{network::sourceEmf(Pv, Z1.real()), Z1, Z2};
   const bool sym = balanced();
   const auto analyse = [&](Solution solution, const QString& lossField, pinetz::Complex Zp1, pinetz::Complex Zs,
                            pinetz::Complex Zp2) {
@@ -486,26 +289,14 @@ void PiNetzPage::Pi_Netz_Berechnung() {
   form().picture(kLowPassPictureBalanced).setVisible(sym);
 }
 
-// Settings file keys. The two kept qualities are numbers, set with the
-// fields before the selections whose handlers divide by them.
+// Settings file keys.
 std::vector<SettingSection> PiNetzPage::settingsSections() {
-  const auto number = [this](double value) {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), context().separator());
-  };
-  const SettingRow entered{.key = "Betriebsguete_Eingabe",
-                           .type = IniValue::Float,
-                           .fallback = "5",
-                           .get = [this, number] { return number(Pi_Q_E_); },
-                           .set = [this](const QString& value) { Pi_Q_E_ = value.toDouble(); }};
-  const SettingRow minimum{.key = "Betriebsguete_Vorgabe",
-                           .type = IniValue::Float,
-                           .fallback = "5",
-                           .get = [this, number] { return number(Pi_Q_min_); },
-                           .set = [this](const QString& value) { Pi_Q_min_ = value.toDouble(); }};
+  const SettingRow entered = quality_.enteredRow("5");
+  const SettingRow minimum = quality_.minimumRow("5");
   return {
       {"Pi-Netz",
-       {itemRow("Auswahl", kPanelChoice, 0, 0), textRow("Bandbreite", "Pi_E_B", "0,720"),
-        itemRow("Ein/Vorgabe", kQualityChoice, 0, 0), itemRow("Ueff/Us", "Pi_RG_UsUeff", 1, 1),
+       {itemRow("Auswahl", kQuality.panelChoice, 0, 0), textRow("Bandbreite", "Pi_E_B", "0,720"),
+        itemRow("Ein/Vorgabe", kQuality.qualityChoice, 0, 0), itemRow("Ueff/Us", "Pi_RG_UsUeff", 1, 1),
         textRow("Betriebsguete", "Pi_E_Q", "5,000"), entered, minimum, textRow("Guete_L", "Pi_E_QL", "100,000"),
         textRow("Frequenz", "Pi_E_F", "3,600"), textRow("R1", "Pi_E_Z1", "1,200"), textRow("R2", "Pi_E_Z2", "50,000"),
         textRow("X1", "Pi_E_Z1j", "0,00"), textRow("X2", "Pi_E_Z2j", "0,00"), itemRow("unsym", kDrawing, 0, 0),

@@ -3,9 +3,9 @@
 #include <QString>
 #include <array>
 #include <complex>
-#include <optional>
 
 #include "network.h"
+#include "network_quality.h"
 #include "page.h"
 
 namespace korvan {
@@ -17,10 +17,6 @@ class ViWindow;
 namespace pinetz {
 
 using Complex = std::complex<double>;
-
-// Pi_Q_Korr: the minimum operating quality lies this much above the
-// theoretical limit of the resistance ratio.
-inline constexpr double kQualityMargin = 1.01;
 
 // An end's impedance as a resistance in parallel with a reactance; an end
 // without reactance has only its resistance.
@@ -97,32 +93,15 @@ class PiNetzPage : public Page {
   void Pi_B_AnalyseClick();
 
   // The numbers the page keeps across runs (and in the settings file).
-  double Pi_Q_min() const { return Pi_Q_min_; }
-  double Pi_Q_E() const { return Pi_Q_E_; }
-  void setKeptQualities(double minimum, double entered) {
-    Pi_Q_min_ = minimum;
-    Pi_Q_E_ = entered;
-  }
+  double Pi_Q_min() const { return quality_.minimum(); }
+  double Pi_Q_E() const { return quality_.entered(); }
+  void setKeptQualities(double minimum, double entered) { quality_.setKept(minimum, entered); }
 
  private:
   bool balanced() const;
-  bool onMinimum() const;
-  pinetz::Complex impedance(int end) const;
-
-  void frequencyEntered(double F);
-  void impedanceEntered(const QString& edit, double value, bool limitBandwidth);
-  std::optional<QString> refuseBandwidth(double B) const;
-  void bandwidthEntered(double B);
-  void qualityEntered(double Q);
-
-  void putBandwidth(double B) const;
-  void putBandwidthInPrefixForm(double B) const;
-  void putQuality(double Q) const;
-  void setLimitCaption(double F) const;
 
   ViWindow& window_;
-  double Pi_Q_min_ = kStartQuality;
-  double Pi_Q_E_ = kStartQuality;
+  network::QualityBandwidth quality_;
 };
 
 }  // namespace korvan

@@ -10,11 +10,8 @@ namespace korvan {
 
 namespace pit {
 
-double voltageRatio(double a) { return std::pow(10.0, a / 20.0); }
-double piSeries(double A, double Z) { return std::fabs(A * A - 1.0) / (2.0 * A) * Z; }
-double piShunt(double A, double Z) { return (A + 1.0) / (A - 1.0) * Z; }
-double tShunt(double A, double Z) { return 2.0 * A / std::fabs(A * A - 1.0) * Z; }
-double tSeries(double A, double Z) { return (A - 1.0) / (A + 1.0) * Z; }
+double piSeries(double A, double Z) { return std::fabs(network::matchedPiSeries(A, Z)); }
+double tShunt(double A, double Z) { return std::fabs(network::matchedTShunt(A, Z)); }
 
 }  // namespace pit
 
@@ -37,9 +34,6 @@ const QString kTBalanced = QStringLiteral("PiT_I_T_sym");
 const QString kPiHint = QStringLiteral("Schaltbild Pi-Dämpfungsgliedes");
 const QString kTHint = QStringLiteral("Schaltbild des T-Dämpfungsgliedes");
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("PiT_E_dB", "20,000 dB"),
@@ -53,7 +47,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo PiTPage::kInfo{8, "PITAtt", "PI / T Att", 150};
+const PageInfo PiTPage::kInfo{"PITAtt", "PI / T Att", 150};
 
 PiTPage::PiTPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
   const auto calculate = [this](double) { PiT_Berechnung(); };
@@ -100,7 +94,7 @@ PiTPage::PiTPage(const PageSite& site) : Page(site), window_(site.viWindow(kWind
   mainWindow.picture(kPiBalanced).setHint(kPiHint);
   mainWindow.picture(kTBalanced).setHint(kTHint);
 
-  declareReformat(ReformatRow::Attenuator, {kImpedance}, [this] {
+  declareReformat({kImpedance}, [this] {
     window_.reformatPower();
     PiT_Berechnung();
   });
@@ -127,7 +121,7 @@ void PiTPage::PiT_Berechnung() {
   const double Pin = window_.drivePower();
   Memo& listing = window_.startListing();
   const double Uin = std::sqrt(Z * Pin);
-  const double A = pit::voltageRatio(a2);
+  const double A = network::voltageRatio(a2);
   const double Us = window_.peakFactor();
   const bool sym = balanced();
   const Display shown = display();
@@ -156,7 +150,7 @@ void PiTPage::PiT_Berechnung() {
     addRow("   R1-", drop * drop / R1 / (sym ? 4.0 : 1.0), R1);
   }
   {
-    const double R23 = pit::piShunt(A, Z);
+    const double R23 = network::matchedPiShunt(A, Z);
     put(kPiShunts, R23);
     addRow("   R2-", Uin * Uin / R23, R23);
     const double Uout = Uin / A;
@@ -172,7 +166,7 @@ void PiTPage::PiT_Berechnung() {
     addRow("   R1-", I * I * R1, R1);
   }
   {
-    const double R23 = pit::tSeries(A, Z) * (sym ? 0.5 : 1.0);
+    const double R23 = network::matchedTSeries(A, Z) * (sym ? 0.5 : 1.0);
     put(kTSeries, R23);
     const double Iin = Uin / Z;
     const double Iout = Uin / (Z * A);

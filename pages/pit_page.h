@@ -7,17 +7,14 @@ namespace korvan {
 class ViWindow;
 
 // The page's formulas: attenuation a in dB, termination Z in Ω. The
-// attenuators present Z at both ports when terminated by Z.
+// attenuators present Z at both ports when terminated by Z; a gain (a
+// negative attenuation) gives the resistors' magnitudes.
 namespace pit {
 
-// A: the voltage ratio of the attenuation.
-double voltageRatio(double a);
 // Pi: series R1 (whole), each shunt R2 = R3.
 double piSeries(double A, double Z);
-double piShunt(double A, double Z);
 // T: shunt R1, each series R2 = R3 (whole).
 double tShunt(double A, double Z);
-double tSeries(double A, double Z);
 
 }  // namespace pit
 

@@ -45,9 +45,7 @@ FieldRow entry(const QString& edit, const QString& text, const QString& hint, co
           .rewriteInForm = true,
           .calculate = std::move(calculate)};
 }
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("PS_E_F", "3,600 MHz"),
@@ -57,7 +55,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo PsPage::kInfo{9, "gleichwSchalt", "Par-/Ser-Trans.", 160};
+const PageInfo PsPage::kInfo{"gleichwSchalt", "Par-/Ser-Trans.", 160};
 
 PsPage::PsPage(const PageSite& site) : Page(site) {
   const QString component = QStringLiteral("Ein- oder Ausgabe des Bauteilwertes von ");
@@ -74,9 +72,8 @@ PsPage::PsPage(const PageSite& site) : Page(site) {
       entry(kCs, "1", component + "Cs", "F", [this](double Cs) { PS_Cs_Berechnung(Cs); }),
   });
   createControls();
-  declareReformat(ReformatRow::TransformParallelResistance, {kFrequency, kRp},
-                  [this](const ReadValues& values) { PS_Rp_Berechnung(values[1]); });
-  declareReformat(ReformatRow::TransformParallelElements, {kLp, kCp});
+  declareReformat({kFrequency, kRp}, [this](const ReadValues& values) { PS_Rp_Berechnung(values[1]); });
+  declareReformat({kLp, kCp});
   declareStartValues(kStartValues);
 }
 

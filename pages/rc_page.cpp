@@ -37,9 +37,7 @@ const QString kCutOff = QStringLiteral("Grenzfrequenz");
 const QString kCentre = QStringLiteral("Mittenfrequenz");
 // The shunt parts of the twin-T bridge hold no value for the other circuits.
 const QString kNoShuntPart = QStringLiteral("      ");
-}  // namespace
 
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::enabled("Label33", false),    StartValue::enabled("Label35", false),
@@ -51,7 +49,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo RcPage::kInfo{7, "RCGlieder", "RC-Glieder", 140};
+const PageInfo RcPage::kInfo{"RCGlieder", "RC-Glieder", 140};
 
 RcPage::RcPage(const PageSite& site) : Page(site) {
   const Context& ctx = context();
@@ -108,7 +106,7 @@ RcPage::RcPage(const PageSite& site) : Page(site) {
   });
   createControls();
   // Blank shunt parts keep their text (a blank field is skipped).
-  declareReformat(ReformatRow::RcNetworks, {kFrequency, kTimeConstant, kR1, kC1, kR2, kC2});
+  declareReformat({kFrequency, kTimeConstant, kR1, kC1, kR2, kC2});
   declareStartValues(kStartValues);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // The one list of calculator pages. Adding a page means adding its files
-// and its line here; the program creates the listed pages, the GUI builds
-// their views.
+// and its line here; the program creates the listed pages in this order,
+// which is their tab order, and the GUI builds their views.
 
 #include <array>
+#include <type_traits>
 
 #include "db_page.h"
 #include "dbm_page.h"
@@ -27,10 +28,21 @@ namespace korvan {
 
 template <typename... P>
 struct PageList {
+  static constexpr int kCount = sizeof...(P);
+
   // Calls f.template operator()<P>() for each page, in list order.
   template <typename F>
   static void forEach(F&& f) {
     (f.template operator()<P>(), ...);
+  }
+
+  // The place of page Q in the list; -1 for a page not listed.
+  template <typename Q>
+  static constexpr int indexOf() {
+    int index = -1;
+    int place = 0;
+    ((std::is_same_v<Q, P>&& index < 0 ? index = place++ : place++), ...);
+    return index;
   }
 };
 
@@ -54,7 +66,17 @@ using RegisteredPages = PageList<
     VswrPage>;
 // clang-format on
 
-// Every tab's place, caption and help context, by tab index.
-std::array<PageInfo, 15> allTabs();
+inline constexpr int kPageCount = RegisteredPages::kCount;
+
+// A page's index in PageControl1.
+template <typename P>
+constexpr int tabOf() {
+  constexpr int tab = RegisteredPages::indexOf<P>();
+  static_assert(tab >= 0, "the page is not registered");
+  return tab;
+}
+
+// Every tab's sheet, caption and help context, by tab index.
+std::array<PageInfo, kPageCount> allTabs();
 
 }  // namespace korvan

@@ -39,9 +39,6 @@ bool inSet(unsigned set, unsigned all, int item) {
   return item >= 0 && (set & (1u << item)) != 0;
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("RLC_E_R_F", "10,000 MHz"),
@@ -70,13 +67,13 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo RlcPage::kInfo{5, "RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}};
+const PageInfo RlcPage::kInfo{"RLC", "R-L-C Netz", 120, {{"PageControl3", {"Reihe", "Parallel"}, 1}}};
 
 RlcPage::RlcPage(const PageSite& site) : Page(site) {
   declareSubPage(kSeries);
   declareSubPage(kParallel);
-  declareReformat(kSeries.reformatRow, {field(kSeries, kSeries.drive)}, [this] { RLC_R_Berechnung(); });
-  declareReformat(kParallel.reformatRow, {field(kParallel, kParallel.drive)}, [this] { RLC_P_Berechnung(); });
+  declareReformat({field(kSeries, kSeries.drive)}, [this] { RLC_R_Berechnung(); });
+  declareReformat({field(kParallel, kParallel.drive)}, [this] { RLC_P_Berechnung(); });
   declareStartValues(kStartValues);
 }
 

@@ -143,7 +143,6 @@ struct RlcSubPage {
   QStringList resultItems;                          // items of the " Schein- " group
   std::vector<RlcShownWhen> shownWhen;
   std::vector<RlcDisplayCaption> displayCaptions;
-  ReformatRow reformatRow;
 };
 
 // Page "R-L-C Netz": a resistor, an inductor and a capacitor (or two of

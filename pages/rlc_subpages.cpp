@@ -192,7 +192,6 @@ const RlcSubPage RlcPage::kSeries{
             {"RLC_L_R_Z_2", "Scheinwiderstand", "Scheinleitwert"},
             {"RLC_L_R_Z_1", "Scheinwiderst.", "Scheinleitwert"},
         },
-    .reformatRow = ReformatRow::RlcSeries,
 };
 
 const RlcSubPage RlcPage::kParallel{
@@ -338,7 +337,6 @@ const RlcSubPage RlcPage::kParallel{
             {"RLC_L_P_Z_2", "Scheinwiderstand", "Scheinleitwert"},
             {"RLC_L_P_Y_1", "Scheinwiderst.", "Scheinleitwert"},
         },
-    .reformatRow = ReformatRow::RlcParallel,
 };
 
 }  // namespace korvan

@@ -9,22 +9,6 @@ namespace korvan {
 
 namespace rnetz {
 
-namespace {
-
-// The value of one unit of the prefix Zahlenausgabe chooses for a magnitude.
-double prefixUnit(double magnitude) {
-  static constexpr double kUnits[] = {1e21, 1e18, 1e15, 1e12,  1e9,   1e6,   1e3,  1.0,
-                                      1e-3, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18, 1e-21};
-  for (const double unit : kUnits)
-    if (magnitude >= unit) return unit;
-  return 1e-24;
-}
-
-// The voltage ratio of the attenuation.
-double voltageRatio(double a) { return std::pow(10.0, a / 20.0); }
-
-}  // namespace
-
 double minimumLossRatio(double Z1, double Z2) {
   const double k = Z1 < Z2 ? Z2 / Z1 : Z1 / Z2;
   return 2.0 * k - 1.0 + 2.0 * std::sqrt(k * (k - 1.0));
@@ -43,7 +27,7 @@ double minimumShown(double aL, const Display& display) {
 }
 
 LPad lPad(double Z1, double Z2, double a, LPadMatch match) {
-  double K = voltageRatio(a);
+  double K = network::voltageRatio(a);
   if (Z1 == Z2) {
     // A pad without loss would need an open shunt and no series resistor.
     if (a == 0.0) K = 1.0001;
@@ -68,10 +52,10 @@ RLBild lPicture(double Z1, double Z2, LPadMatch match) {
 }
 
 ThreeResistors piPad(double Z1, double Z2, double a) {
-  const double K = voltageRatio(a);
+  const double K = network::voltageRatio(a);
   if (Z1 == Z2) {
-    const double shunt = (K + 1.0) / (K - 1.0) * Z1;
-    return {shunt, (K * K - 1.0) / (2.0 * K) * Z1, shunt};
+    const double shunt = network::matchedPiShunt(K, Z1);
+    return {shunt, network::matchedPiSeries(K, Z1), shunt};
   }
   const double s = std::sqrt(Z1 / Z2);
   return {(K * K - 1.0) / (K * K - 2.0 * K * s + 1.0) * Z1, 0.5 * std::sqrt(Z1 * Z2) * (K * K - 1.0) / K,
@@ -79,10 +63,10 @@ ThreeResistors piPad(double Z1, double Z2, double a) {
 }
 
 ThreeResistors tPad(double Z1, double Z2, double a) {
-  const double K = voltageRatio(a);
+  const double K = network::voltageRatio(a);
   if (Z1 == Z2) {
-    const double series = (K - 1.0) / (K + 1.0) * Z1;
-    return {series, 2.0 * K / (K * K - 1.0) * Z1, series};
+    const double series = network::matchedTSeries(K, Z1);
+    return {series, network::matchedTShunt(K, Z1), series};
   }
   const double RT2 = 2.0 * std::sqrt(Z1 * Z2) * K / (K * K - 1.0);
   return {Z1 * (K * K + 1.0) / (K * K - 1.0) - RT2, RT2, Z2 * (K * K + 1.0) / (K * K - 1.0) - RT2};
@@ -168,9 +152,6 @@ void addLines(Memo& memo, const QStringList& lines) {
   for (const QString& line : lines) memo.add(line);
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("R_E_Z1", "100,000 Ω"),
@@ -185,7 +166,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo RNetzPage::kInfo{10, "RNetz", "R - Anpassnetzwerk", 170};
+const PageInfo RNetzPage::kInfo{"RNetz", "R - Anpassnetzwerk", 170};
 
 RNetzPage::RNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
   const auto calculate = [this](double) { R_Netz_Berechnung(); };
@@ -250,7 +231,7 @@ RNetzPage::RNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   // As designed: the drawings of the form's impedances.
   showPictures(read(kZ1), read(kZ2));
 
-  declareReformat(ReformatRow::RNetwork, {kZ1, kZ2}, [this] {
+  declareReformat({kZ1, kZ2}, [this] {
     window_.reformatPower();
     R_Netz_Berechnung();
   });

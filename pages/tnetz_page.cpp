@@ -15,8 +15,8 @@ namespace korvan {
 namespace tnetz {
 
 double minimumQuality(double R1, double R2) {
-  if (R1 > R2) return kQualityMargin * std::sqrt(R1 / R2 - 1.0);
-  return kQualityMargin * std::sqrt(R2 / R1 - 1.0);
+  if (R1 > R2) return network::kQualityMargin * std::sqrt(R1 / R2 - 1.0);
+  return network::kQualityMargin * std::sqrt(R2 / R1 - 1.0);
 }
 
 Design design(double R1, double R2, double Q) {
@@ -102,14 +102,13 @@ QString pictureName(const QString& kinds, bool balanced) {
 
 namespace {
 
-const QString kFrequency = QStringLiteral("T_E_F");
-const QString kZ1Real = QStringLiteral("T_E_Z1");
-const QString kZ1Imaginary = QStringLiteral("T_E_Z1j");
-const QString kZ2Real = QStringLiteral("T_E_Z2");
-const QString kZ2Imaginary = QStringLiteral("T_E_Z2j");
 const QString kInductorQuality = QStringLiteral("T_E_QL");
-const QString kBandwidth = QStringLiteral("T_E_B");
-const QString kQuality = QStringLiteral("T_E_Q");
+
+// The fields the quality depends on and its panels, which are containers:
+// their contents go with them.
+const network::QualityControls kQuality =
+    network::QualityControls::named("T", "Label173", network::QualityControls::Panels::Containers);
+
 const QString kHighPassArm1 = QStringLiteral("T_E_HP_Xs1");
 const QString kHighPassShunt = QStringLiteral("T_E_HP_Xp");
 const QString kHighPassArm2 = QStringLiteral("T_E_HP_Xs2");
@@ -118,14 +117,18 @@ const QString kLowPassArm1 = QStringLiteral("T_E_TP_Xs1");
 const QString kLowPassShunt = QStringLiteral("T_E_TP_Xp");
 const QString kLowPassArm2 = QStringLiteral("T_E_TP_Xs2");
 const QString kLowPassLoss = QStringLiteral("T_E_TP_TL");
-const QString kSelection = QStringLiteral("T_RG_Auswahl");
-const QString kBandwidthPanel = QStringLiteral("T_RG_Bandbreite");
-const QString kQualityPanel = QStringLiteral("T_RG_Betriebsguete");
-const QString kQualitySource = QStringLiteral("T_RG_Einvorgabe");
-const QString kLimitLabel = QStringLiteral("Label173");
 const QString kDrawing = QStringLiteral("T_RG_unsym");
 const QString kUiButton = QStringLiteral("T_B_UI");
 const QString kWindow = QStringLiteral("Form8");
+
+// The limit in megahertz after a click of the choice, in the prefix form
+// with a blank before "Hz" after an entry.
+const network::QualityWording kQualityWording{.afterChoice = network::LimitCaption::Megahertz,
+                                              .afterEntry = network::LimitCaption::PrefixBlankBefore,
+                                              .blankBeforeQualityOfEntries = true};
+
+// The minimum follows from the resistances alone.
+double minimumQualityOf(tnetz::Complex Z1, tnetz::Complex Z2) { return tnetz::minimumQuality(Z1.real(), Z2.real()); }
 
 const QStringList kPictures = {
     "T_I_Hoch_unsym1", "T_I_Hoch_unsym2", "T_I_Hoch_unsym5", "T_I_Hoch_unsym6", "T_I_Hoch_sym1",   "T_I_Hoch_sym2",
@@ -153,12 +156,13 @@ QStringList listingBlock(Solution solution, bool balanced, bool qualityAtZ2, con
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("T_E_Q", "2,020"),
-    StartValue::call<TNetzPage>([](TNetzPage& page) { page.T_Q_E = page.T_Q_min = tnetz::kStartQuality; }),
+    StartValue::call<TNetzPage>(
+        [](TNetzPage& page) { page.setKeptQualities(tnetz::kStartQuality, tnetz::kStartQuality); }),
     StartValue::text("T_E_F", "3,600 MHz"),
-    StartValue::text("T_E_Z1", "250,000 Ω "),
-    StartValue::text("T_E_Z2", "50,000 Ω "),
-    StartValue::text("T_E_Z1j", " 0,000 Ω"),
-    StartValue::text("T_E_Z2j", " 0,000 Ω"),
+    StartValue::text("T_E_Z1", "250,000 Ω "),
+    StartValue::text("T_E_Z2", "50,000 Ω "),
+    StartValue::text("T_E_Z1j", " 0,000 Ω"),
+    StartValue::text("T_E_Z2j", " 0,000 Ω"),
     StartValue::text("T_E_QL", "100,000"),
     // The form already shows "min.", so the selection alone runs nothing;
     // the click's work (quality, bandwidth, limit, network) runs here.
@@ -173,64 +177,20 @@ const StartValues kStartValues = {
 
 }  // namespace
 
-const PageInfo TNetzPage::kInfo{13, "TNetz", "T - Anpassnetzwerk", 200};
+const PageInfo TNetzPage::kInfo{"TNetz", "T - Anpassnetzwerk", 200};
 
-TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(kWindow)) {
-  const auto realPartEntered = [this](const QString& other, bool isZ1) {
-    return [this, other, isZ1](double R) {
-      const double otherR = read(other);
-      minimumQualityUpdate(isZ1 ? R : otherR, isZ1 ? otherR : R, ZPart::Real);
-      T_Netz_Berechnung();
-    };
-  };
-  const auto imaginaryPartEntered = [this](double) {
-    minimumQualityUpdate(read(kZ1Real), read(kZ2Real), ZPart::Imaginary);
-    T_Netz_Berechnung();
-  };
+TNetzPage::TNetzPage(const PageSite& site)
+    : Page(site),
+      window_(site.viWindow(kWindow)),
+      quality_(site.context, site.mainWindow, kQuality, kQualityWording,
+               {.of = minimumQualityOf, .fromResistances = true}, tnetz::kStartQuality,
+               [this] { T_Netz_Berechnung(); }) {
   declareFields({
-      {.edit = kFrequency,
-       .text = "4",
-       .unit = "Hz",
-       .lower = "1e-16",
-       .upper = "1e+16",
-       .rewriteInForm = true,
-       .calculate =
-           [this](double F) {
-             frequencyFollowUp(F);
-             T_Netz_Berechnung();
-           }},
-      {.edit = kZ1Real,
-       .text = "250",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ2Real); }),
-       .rewriteInForm = true,
-       .calculate = realPartEntered(kZ2Real, true)},
-      {.edit = kZ1Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewriteInForm = true,
-       .calculate = imaginaryPartEntered},
-      {.edit = kZ2Real,
-       .text = "50",
-       .unit = network::kRealPartUnit,
-       .lower = network::kRealPartLower,
-       .upper = network::kRealPartUpper,
-       .checkAfterRange = network::refuseEqualRealPart([this] { return read(kZ1Real); }),
-       .rewriteInForm = true,
-       .calculate = realPartEntered(kZ1Real, false)},
-      {.edit = kZ2Imaginary,
-       .text = " 0",
-       .unit = network::kRealPartUnit,
-       .form = TextForm::ImaginaryPart,
-       .lower = network::kImaginaryPartLower,
-       .upper = network::kImaginaryPartUpper,
-       .rewriteInForm = true,
-       .calculate = imaginaryPartEntered},
+      quality_.frequencyRow("4"),
+      quality_.realPartRow(network::Port::Z1, "250"),
+      quality_.imaginaryPartRow(network::Port::Z1),
+      quality_.realPartRow(network::Port::Z2, "50"),
+      quality_.imaginaryPartRow(network::Port::Z2),
       {.edit = kInductorQuality,
        .text = "100",
        .lower = "0",
@@ -238,14 +198,8 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
        .rangeMessage = RangeMessage::Ausserhalb,
        .rewriteInForm = true,
        .calculate = [this](double) { T_Netz_Berechnung(); }},
-      {.edit = kBandwidth,
-       .text = "100",
-       .unit = "Hz",
-       .checkBeforeRange = [this](double B) { return refusedBandwidth(B); },
-       .rewriteInForm = true,
-       .calculate = [this](double B) { bandwidthEntered(B); }},
-      // Written by its handler, not by the protocol.
-      {.edit = kQuality, .text = "1", .calculate = [this](double Q) { qualityEntered(Q); }},
+      quality_.bandwidthRow("100"),
+      quality_.qualityRow("1"),
       // The arms' unit follows their kind.
       {.edit = kHighPassArm1, .text = "0", .unit = "F", .output = true},
       {.edit = kHighPassShunt, .text = "0", .unit = "H", .output = true},
@@ -258,17 +212,16 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   });
 
   Form& mainWindow = site.mainWindow;
-  mainWindow.add<RadioGroup>(kSelection, " Auswahl ", QStringList{"Bandbreite", "Betriebsgüte"}, 0).onItemClick =
-      [this] { T_RG_AuswahlClick(); };
+  mainWindow.add<RadioGroup>(kQuality.panelChoice, " Auswahl ", QStringList{"Bandbreite", "Betriebsgüte"}, 0)
+      .onItemClick = [this] { T_RG_AuswahlClick(); };
   // The two panels: containers without a text of their own, of which the
   // selection shows one.
-  mainWindow.add<Label>(kBandwidthPanel);
-  mainWindow.add<Label>(kQualityPanel).setVisible(false);
-  mainWindow.add<Label>(kLimitLabel);
-  mainWindow.add<RadioGroup>(kQualitySource, QString(), QStringList{"min.", "Eingabe"}, 0).onItemClick = [this] {
-    T_RG_EinvorgabeClick();
-  };
-  mainWindow.edit(kQuality).setEnabled(false);
+  mainWindow.add<Label>(kQuality.bandwidthPanel.front());
+  mainWindow.add<Label>(kQuality.qualityPanel.front()).setVisible(false);
+  mainWindow.add<Label>(kQuality.limitCaption);
+  mainWindow.add<RadioGroup>(kQuality.qualityChoice, QString(), QStringList{"min.", "Eingabe"}, 0).onItemClick =
+      [this] { T_RG_EinvorgabeClick(); };
+  mainWindow.edit(kQuality.quality).setEnabled(false);
   mainWindow.add<RadioGroup>(kDrawing, QString(), QStringList{"unsym.", "sym."}, 0).onItemClick = [this] {
     T_RG_unsymClick();
   };
@@ -281,7 +234,8 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   mainWindow.picture("T_I_Hoch_unsym1").setVisible(true);
   mainWindow.picture("T_I_Tief_unsym1").setVisible(true);
 
-  declareReformat(ReformatRow::TNetwork, {kBandwidth, kFrequency, kZ1Real, kZ1Imaginary, kZ2Real, kZ2Imaginary},
+  declareReformat({kQuality.bandwidth, kQuality.frequency, kQuality.z1Real, kQuality.z1Imaginary, kQuality.z2Real,
+                   kQuality.z2Imaginary},
                   [this] {
                     window_.reformatPower();
                     T_Netz_Berechnung();
@@ -290,48 +244,13 @@ TNetzPage::TNetzPage(const PageSite& site) : Page(site), window_(site.viWindow(k
   declareStartValues(kStartValues);
 }
 
-bool TNetzPage::minimumInUse() const { return form().radioGroup(kQualitySource).itemIndex() == 0; }
-
 bool TNetzPage::balanced() const { return form().radioGroup(kDrawing).itemIndex() == 1; }
-
-QString TNetzPage::fixed(double value) const {
-  return fixedNotation(value, context().decimals(), context().separator());
-}
-
-void TNetzPage::keep(double& number, double value) const {
-  throwIfFloatFlagsRaised();
-  number = value;
-}
-
-void TNetzPage::putFixed(const QString& edit, double value, bool leadingBlank) const {
-  throwIfFloatFlagsRaised();
-  putText(edit, (leadingBlank ? " " : "") + fixed(value));
-}
-
-void TNetzPage::putPrefixForm(const QString& edit, double value, const QString& unit) const {
-  throwIfFloatFlagsRaised();
-  putText(edit, Zahlenausgabe(value, display()) + unit);
-}
-
-void TNetzPage::putLimitCaption(double F, CaptionForm captionForm) const {
-  throwIfFloatFlagsRaised();
-  const double limit = F / T_Q_min;
-  form()
-      .label(kLimitLabel)
-      .setCaption("Bandbreite <=  " + (captionForm == CaptionForm::Megahertz
-                                           ? fixed(limit / 1000000.0) + " MHz"
-                                           : Zahlenausgabe(limit, display()) + " Hz"));
-}
 
 void TNetzPage::putArm(const QString& edit, const tnetz::Arm& arm) const {
   put(edit, tnetz::shownArmValue(arm, balanced()), tnetz::unitLetter(arm.kind));
 }
 
-void TNetzPage::T_RG_AuswahlClick() {
-  const bool bandwidth = form().radioGroup(kSelection).itemIndex() == 0;
-  form().label(kBandwidthPanel).setVisible(bandwidth);
-  form().label(kQualityPanel).setVisible(!bandwidth);
-}
+void TNetzPage::T_RG_AuswahlClick() { quality_.panelChoiceClick(); }
 
 void TNetzPage::T_RG_unsymClick() { T_Netz_Berechnung(); }
 
@@ -345,115 +264,14 @@ void TNetzPage::T_B_AnalyseClick() {
   showAnalysis(network::MatchingPage::T);
 }
 
-void TNetzPage::T_RG_EinvorgabeClick() {
-  const double F = read(kFrequency);
-  const bool minimum = minimumInUse();
-  form().edit(kQuality).setEnabled(!minimum);
-  const double Q = minimum ? T_Q_min : T_Q_E;
-  putFixed(kQuality, Q);
-  put(kBandwidth, F / Q);
-  putLimitCaption(F, CaptionForm::Megahertz);
-  T_Netz_Berechnung();
-}
-
-void TNetzPage::minimumQualityUpdate(double R1, double R2, ZPart part) {
-  const double F = read(kFrequency);
-  keep(T_Q_min, tnetz::minimumQuality(R1, R2));
-  if (part == ZPart::Imaginary) {
-    const double maximum = F / T_Q_min;
-    if (read(kBandwidth) > maximum) {
-      put(kBandwidth, maximum);
-      keep(T_Q_E, F / maximum);
-      putFixed(kQuality, T_Q_E, true);
-    }
-  }
-  if (minimumInUse()) {
-    putFixed(kQuality, T_Q_min, part == ZPart::Real);
-    put(kBandwidth, F / T_Q_min);
-  } else if (T_Q_E < T_Q_min) {
-    T_Q_E = T_Q_min;
-    putFixed(kQuality, T_Q_E);
-    // The bandwidth goes with the raised quality.
-    put(kBandwidth, F / T_Q_E);
-  }
-  putLimitCaption(F, CaptionForm::Prefix);
-}
-
-void TNetzPage::frequencyFollowUp(double F) {
-  const double maximum = F / T_Q_min;
-  if (read(kBandwidth) > maximum) {
-    put(kBandwidth, maximum);
-    keep(T_Q_E, F / maximum);
-    putFixed(kQuality, T_Q_E, true);
-  } else {
-    // The quality in use stays, the bandwidth follows the frequency.
-    putPrefixForm(kBandwidth, F / (minimumInUse() ? T_Q_min : T_Q_E), "Hz");
-  }
-  putLimitCaption(F, CaptionForm::Prefix);
-}
-
-std::optional<QString> TNetzPage::refusedBandwidth(double B) const {
-  const QString text = form().edit(kBandwidth).text();
-  if (B <= 0.0) return "Die Eingabe " + text + " ist zu klein.";
-  const double F = read(kFrequency);
-  if (B > F / (T_Q_min / tnetz::kQualityMargin))
-    return "Die Eingabe " + text + " ist zu groß." + "\r\r" +
-           "maximale Bandbreite: " + Zahlenausgabe(F / T_Q_min, display()) + "Hz";
-  return std::nullopt;
-}
-
-void TNetzPage::bandwidthEntered(double B) {
-  const double F = read(kFrequency);
-  keep(T_Q_E, F / B);
-  putFixed(kQuality, T_Q_E);
-  RadioGroup& source = form().radioGroup(kQualitySource);
-  if (source.itemIndex() == 1)
-    T_RG_EinvorgabeClick();
-  else
-    source.setItemIndex(1);
-}
-
-void TNetzPage::qualityEntered(double Q) {
-  if (Q < T_Q_min / tnetz::kQualityMargin) {
-    context().ui().errorBox("Die Eingabe der Betriebsgüte " + form().edit(kQuality).text() + " ist zu gering" + "\r\r" +
-                            " es wird der kleinste mögliche Wert " + fixed(T_Q_min) + " eingesetzt.");
-    Q = T_Q_min;
-  }
-  T_Q_E = Q;
-  const double F = read(kFrequency);
-  put(kBandwidth, F / Q);
-  putPrefixForm(kQuality, Q, QString());
-  T_Netz_Berechnung();
-}
+void TNetzPage::T_RG_EinvorgabeClick() { quality_.qualityChoiceClick(); }
 
 void TNetzPage::T_Netz_Berechnung() {
-  const double F = read(kFrequency);
-  const double R1 = read(kZ1Real);
-  const double R2 = read(kZ2Real);
-  const double X1 = read(kZ1Imaginary);
-  const double X2 = read(kZ2Imaginary);
-  const double QL = read(kInductorQuality);
-  const double Pv = window_.drivePower();
-  Memo& listing = window_.startListing();
-  const double w = kTwoPi * F;
-  const double Us = window_.peakFactor();
-
-  // The minimum from the resistances as shown; an operating quality below
-  // it has no network, so it is raised to it, and the bandwidth with it.
-  keep(T_Q_min, tnetz::minimumQuality(R1, R2));
-  double Q = T_Q_E;
-  const bool setsQuality = minimumInUse() || T_Q_E < T_Q_min;
-  if (setsQuality) Q = T_Q_min;
-  if (!minimumInUse()) T_Q_E = Q;
-  putFixed(kQuality, Q);
-  if (setsQuality) put(kBandwidth, F / Q);
-  const QString caption = form().label(kLimitLabel).caption();
-  putLimitCaption(F, caption.endsWith(" MHz") ? CaptionForm::Megahertz : CaptionForm::Prefix);
-
-  const tnetz::Design d = tnetz::design(R1, R2, Q);
-  const tnetz::Complex Z1{R1, X1};
-  const tnetz::Complex Z2{R2, X2};
-  const network::Drive drive{network::sourceEmf(Pv, R1), Z1, Z2};
+  const network::DesignInputs in = quality_.readDesignInputs(kInductorQuality, window_);
+  const auto& [F, w, Z1, Z2, QL, Pv, Us, listing] = in;
+  // The minimum from the resistances as shown.
+  const tnetz::Design d = tnetz::design(Z1.real(), Z2.real(), quality_.operatingQuality(F, Z1, Z2));
+  const network::Drive drive{network::sourceEmf(Pv, Z1.real()), Z1, Z2};
   const bool sym = balanced();
   const auto writeSolution = [&](Solution solution, const QString& lossField, const std::array<tnetz::Arm, 2>& arms,
                                  tnetz::Complex Zp) {
@@ -465,11 +283,13 @@ void TNetzPage::T_Netz_Berechnung() {
       listing.add(line);
   };
 
-  const std::array<tnetz::Arm, 2> highPass = {tnetz::highPassArm(d.Xs1, X1, w), tnetz::highPassArm(d.Xs2, X2, w)};
+  const std::array<tnetz::Arm, 2> highPass = {tnetz::highPassArm(d.Xs1, Z1.imag(), w),
+                                              tnetz::highPassArm(d.Xs2, Z2.imag(), w)};
   const double L1 = tnetz::highPassShuntInductance(d.X3, w);
   writeSolution(Solution::HighPass, kHighPassLoss, highPass, tnetz::highPassShuntImpedance(d.X3, QL));
 
-  const std::array<tnetz::Arm, 2> lowPass = {tnetz::lowPassArm(d.Xs1, X1, w), tnetz::lowPassArm(d.Xs2, X2, w)};
+  const std::array<tnetz::Arm, 2> lowPass = {tnetz::lowPassArm(d.Xs1, Z1.imag(), w),
+                                             tnetz::lowPassArm(d.Xs2, Z2.imag(), w)};
   const double C3 = tnetz::lowPassShuntCapacitance(d.X3, w);
   writeSolution(Solution::LowPass, kLowPassLoss, lowPass, tnetz::lowPassShuntImpedance(d.X3));
 
@@ -489,22 +309,10 @@ void TNetzPage::T_Netz_Berechnung() {
   }
 }
 
-// Settings file keys. The two kept qualities are numbers, set with the
-// fields before the selections whose handlers divide by them.
+// Settings file keys.
 std::vector<SettingSection> TNetzPage::settingsSections() {
-  const auto number = [this](double value) {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), context().separator());
-  };
-  const SettingRow entered{.key = "Betriebsguete_Eingabe",
-                           .type = IniValue::Float,
-                           .fallback = "1",
-                           .get = [this, number] { return number(T_Q_E); },
-                           .set = [this](const QString& value) { T_Q_E = value.toDouble(); }};
-  const SettingRow minimum{.key = "Betriebsguete_Vorgabe",
-                           .type = IniValue::Float,
-                           .fallback = "1",
-                           .get = [this, number] { return number(T_Q_min); },
-                           .set = [this](const QString& value) { T_Q_min = value.toDouble(); }};
+  const SettingRow entered = quality_.enteredRow("1");
+  const SettingRow minimum = quality_.minimumRow("1");
   // Result fields stored for other readers of the file; the calculation
   // writes them anew.
   const auto resultRow = [](QString key, QString edit) {
@@ -524,19 +332,19 @@ std::vector<SettingSection> TNetzPage::settingsSections() {
     return row;
   };
   return {{"T-Netz",
-           {clickedItemRow("Auswahl", kSelection, &TNetzPage::T_RG_AuswahlClick),
-            textRow("Bandbreite", kBandwidth, "1,399"),
-            clickedItemRow("Ein/Vorgabe", kQualitySource, &TNetzPage::T_RG_EinvorgabeClick),
+           {clickedItemRow("Auswahl", kQuality.panelChoice, &TNetzPage::T_RG_AuswahlClick),
+            textRow("Bandbreite", kQuality.bandwidth, "1,399"),
+            clickedItemRow("Ein/Vorgabe", kQuality.qualityChoice, &TNetzPage::T_RG_EinvorgabeClick),
             itemRow("Ueff/Us", "T_RG_UsUeff", 1, 1),
-            textRow("Betriebsguete", kQuality, "1,000"),
+            textRow("Betriebsguete", kQuality.quality, "1,000"),
             entered,
             minimum,
             textRow("Guete_L", kInductorQuality, "100,000"),
-            textRow("Frequenz", kFrequency, "3,600"),
-            textRow("R1", kZ1Real, "250,000"),
-            textRow("R2", kZ2Real, "50,000"),
-            textRow("X1", kZ1Imaginary, "0,00"),
-            textRow("X2", kZ2Imaginary, "0,00"),
+            textRow("Frequenz", kQuality.frequency, "3,600"),
+            textRow("R1", kQuality.z1Real, "250,000"),
+            textRow("R2", kQuality.z2Real, "50,000"),
+            textRow("X1", kQuality.z1Imaginary, "0,00"),
+            textRow("X2", kQuality.z2Imaginary, "0,00"),
             resultRow("L", kHighPassShunt),
             resultRow("C1", kHighPassArm1),
             resultRow("C2", kHighPassArm2),
@@ -545,7 +353,7 @@ std::vector<SettingSection> TNetzPage::settingsSections() {
             resultRow("L2", kLowPassArm2),
             textRow("aHP", kHighPassLoss, "0,381"),
             textRow("aTP", kLowPassLoss, "0,226"),
-            resultRow("BTP", kBandwidth),
+            resultRow("BTP", kQuality.bandwidth),
             itemRow("unsym", kDrawing, 0, 0),
             textRow("P", "T_E_P", "500,00"),
             textRow("P2", "T_L_Leistung", "56,99")}}};

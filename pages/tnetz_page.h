@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "network.h"
+#include "network_quality.h"
 #include "page.h"
 
 namespace korvan {
@@ -16,9 +17,6 @@ namespace tnetz {
 
 using Complex = std::complex<double>;
 
-// T_Q_Korr: how far the minimum operating quality keeps above the
-// theoretical limit of the resistance ratio.
-inline constexpr double kQualityMargin = 1.01;
 // T_Q_E and T_Q_min before any settings are loaded.
 inline constexpr double kStartQuality = 2.02;
 
@@ -92,30 +90,16 @@ class TNetzPage : public Page {
   void T_B_AnalyseClick();
 
   // The numbers the page keeps between runs (settings file).
-  double T_Q_min = tnetz::kStartQuality;
-  double T_Q_E = tnetz::kStartQuality;
+  double T_Q_min() const { return quality_.minimum(); }
+  double T_Q_E() const { return quality_.entered(); }
+  void setKeptQualities(double minimum, double entered) { quality_.setKept(minimum, entered); }
 
  private:
-  enum class ZPart { Real, Imaginary };
-  void minimumQualityUpdate(double R1, double R2, ZPart part);
-  void frequencyFollowUp(double F);
-  void bandwidthEntered(double B);
-  void qualityEntered(double Q);
-  std::optional<QString> refusedBandwidth(double B) const;
-
-  // A kept number takes only a value whose computation raised no flag.
-  void keep(double& number, double value) const;
-  bool minimumInUse() const;
   bool balanced() const;
-  QString fixed(double value) const;
-  // Fixed notation without unit, optionally after a blank.
-  void putFixed(const QString& edit, double value, bool leadingBlank = false) const;
-  void putPrefixForm(const QString& edit, double value, const QString& unit) const;
-  enum class CaptionForm { Megahertz, Prefix };
-  void putLimitCaption(double F, CaptionForm form) const;
   void putArm(const QString& edit, const tnetz::Arm& arm) const;
 
   ViWindow& window_;
+  network::QualityBandwidth quality_;
 };
 
 }  // namespace korvan

@@ -65,6 +65,8 @@ const QString kPicture = QStringLiteral("VSWR_I_Schaltung");
 
 const QString kPowerLower = QStringLiteral("1e-20");
 const QString kPowerUpper = QStringLiteral("1e20");
+const QString kImpedanceLower = QStringLiteral("1e-20");
+const QString kImpedanceUpper = QStringLiteral("1e20");
 
 // What the matched state shows: s = 1.0001 stands for RL = 86 dB.
 constexpr double kMatchedSwrShown = 1.0001;
@@ -80,9 +82,6 @@ const QString kReflectedAboveForward =
 const QString kLoadAboveForward =
     QStringLiteral("Die an die Last abgegebene Leistung darf nicht größer als die vorlaufende Leistung sein!");
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("VSWR_E_SWR", "1,500"),
@@ -90,7 +89,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo VswrPage::kInfo{14, "VSWR", "VSWR, RL, r", 210};
+const PageInfo VswrPage::kInfo{"VSWR", "VSWR, RL, r", 210};
 
 VswrPage::VswrPage(const PageSite& site) : Page(site) {
   using enum VswrEingabe;
@@ -200,24 +199,24 @@ VswrPage::VswrPage(const PageSite& site) : Page(site) {
        .text = " 50",
        .hint = "Eingabe der Impedanz Z1",
        .unit = kOhm,
-       .lower = kPowerLower,
-       .upper = kPowerUpper,
+       .lower = kImpedanceLower,
+       .upper = kImpedanceUpper,
        .rewriteInForm = true,
        .calculate = [this](double) { VSWR_Ueberpruefung(Z1, VswrMode::Normal); }},
       {.edit = kZ2a,
        .text = " 100",
        .hint = "Eingabe der Impedanz Z2",
        .unit = kOhm,
-       .lower = kPowerLower,
-       .upper = kPowerUpper,
+       .lower = kImpedanceLower,
+       .upper = kImpedanceUpper,
        .rewriteInForm = true,
        .calculate = calculate(Z2a)},
       {.edit = kZ2b,
        .text = " 100",
        .hint = "Eingabe der Impedanz Z2",
        .unit = kOhm,
-       .lower = kPowerLower,
-       .upper = kPowerUpper,
+       .lower = kImpedanceLower,
+       .upper = kImpedanceUpper,
        .rewriteInForm = true,
        .calculate = calculate(Z2b)},
       {.edit = kUZ1a, .text = " 10,000", .hint = "Eingabe der Vorwärtsspannung", .unit = "V", .output = true},
@@ -227,7 +226,7 @@ VswrPage::VswrPage(const PageSite& site) : Page(site) {
       {.edit = kUZ2b, .text = " 2,000", .hint = "Eingabe der Rückwärtsspannung", .unit = "V"},
   });
   site.mainWindow.add<Picture>(kPicture, kPicture).setHint("schematische Darstellung");
-  declareReformat(ReformatRow::Vswr, {}, [this] { redisplay(); });
+  declareReformat({}, [this] { redisplay(); });
   declareStartValues(kStartValues);
 }
 

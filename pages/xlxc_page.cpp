@@ -105,9 +105,6 @@ FieldRow qualityRow(const Context& context, const QString& edit, const QString& 
           .calculate = std::move(calculate)};
 }
 
-}  // namespace
-
-namespace {
 // Start values: the worked example a first start shows.
 const StartValues kStartValues = {
     StartValue::text("XL_E_F", "1,000 MHz"),
@@ -130,7 +127,7 @@ const StartValues kStartValues = {
 };
 }  // namespace
 
-const PageInfo XlxcPage::kInfo{4, "XLXC", "XL / XC", 110};
+const PageInfo XlxcPage::kInfo{"XLXC", "XL / XC", 110};
 
 XlxcPage::XlxcPage(const PageSite& site) : Page(site) {
   declareInductor();
@@ -195,18 +192,18 @@ void XlxcPage::declareCapacitor() {
 
 void XlxcPage::declareReformatSteps() {
   // The frequency steps calculate with the value as read, not as re-written.
-  context().addReformatStep(ReformatRow::ReactanceInductorFrequency, [this] {
+  context().addReformatStep([this] {
     const double F = read(kInductorFrequency);
     put(kInductorFrequency, F);
     XL_F_Berechnung(F);
   });
-  declareReformat(ReformatRow::ReactanceInductance, {kInductance});
-  context().addReformatStep(ReformatRow::ReactanceCapacitorFrequency, [this] {
+  declareReformat({kInductance});
+  context().addReformatStep([this] {
     const double F = read(kCapacitorFrequency);
     put(kCapacitorFrequency, F);
     XC_F_Berechnung(F);
   });
-  declareReformat(ReformatRow::ReactanceCapacitance, {kCapacitance});
+  declareReformat({kCapacitance});
 }
 
 XlxcPage::Computed XlxcPage::computedByInductor() const {

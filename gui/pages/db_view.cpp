@@ -13,7 +13,6 @@
 #include "binder.h"
 #include "db_page.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
 
 namespace korvan::gui {

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "binder.h"
+#include "dbm_page.h"
 #include "field_edit.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
 
 namespace korvan::gui {

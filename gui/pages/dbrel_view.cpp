@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "binder.h"
+#include "dbrel_page.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
 
 namespace korvan::gui {

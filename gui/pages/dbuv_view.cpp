@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "binder.h"
+#include "dbuv_page.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
 
 namespace korvan::gui {

@@ -9,8 +9,8 @@
 
 #include "binder.h"
 #include "field_edit.h"
+#include "lc_page.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
 
 namespace korvan::gui {

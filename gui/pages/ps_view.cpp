@@ -9,7 +9,7 @@
 #include "binder.h"
 #include "field_edit.h"
 #include "program.h"
-#include "registry.h"
+#include "ps_page.h"
 #include "views.h"
 
 namespace korvan::gui {

@@ -13,7 +13,7 @@
 #include "binder.h"
 #include "model.h"
 #include "program.h"
-#include "registry.h"
+#include "rlc_page.h"
 #include "views.h"
 #include "widget_state.h"
 

@@ -8,7 +8,7 @@
 
 #include "binder.h"
 #include "program.h"
-#include "registry.h"
+#include "rnetz_page.h"
 #include "views.h"
 
 namespace korvan::gui {

@@ -8,8 +8,8 @@
 
 #include "binder.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
+#include "vswr_page.h"
 
 namespace korvan::gui {
 

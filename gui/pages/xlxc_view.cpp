@@ -9,8 +9,8 @@
 #include "binder.h"
 #include "field_edit.h"
 #include "program.h"
-#include "registry.h"
 #include "views.h"
+#include "xlxc_page.h"
 
 namespace korvan::gui {
 

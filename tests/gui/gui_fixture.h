@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -30,6 +34,14 @@ class GuiFixture : public korvan::testing::ProgramFixture {
   W* find(const QString& name) const {
     return window->findChild<W*>(name);
   }
+
+  // The field's text replaced by typing, then Enter, as a user does it.
+  static void enterText(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  static void clickRadioItem(QGroupBox* group, int index) { group->findChildren<QRadioButton*>().at(index)->click(); }
 
   // A top-level window of the program by its form's name; null when it was
   // never built.

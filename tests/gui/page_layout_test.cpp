@@ -87,7 +87,7 @@ TEST_F(PageLayout, NoControlsOverlapInAnyStateOfAPage) {
 // before any page is built, holds the page in every state.
 TEST_F(PageLayout, EveryPageFitsTheRoomItDeclares) {
   std::map<int, QSize> declared;
-  RegisteredPages::forEach([&]<typename P>() { declared[P::kInfo.tab] = pageViewSize<P>(); });
+  RegisteredPages::forEach([&]<typename P>() { declared[tabOf<P>()] = pageViewSize<P>(); });
   PageControl& tabs = program().mainWindow().pageControl("PageControl1");
   for (int i = 0; i < tabs.pages().size(); ++i) {
     tabs.select(i);

@@ -17,14 +17,6 @@ using namespace korvan::gui::testing;
 
 namespace {
 
-void typeAndEnter(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void clickItem(QGroupBox* group, int item) { group->findChildren<QRadioButton*>().at(item)->click(); }
-
 // A dark palette, for a look at the drawings in a dark theme.
 QPalette darkPalette() {
   QPalette p;
@@ -49,27 +41,27 @@ class PiNetzView : public GuiFixture {
                                      {"Pi_E_Z1j", "0"},
                                      {"Pi_E_Z2j", "0"},
                                      {"Pi_E_QL", "100"}})
-      typeAndEnter(find<QLineEdit>(name), text);
+      enterText(find<QLineEdit>(name), text);
   }
 };
 
 TEST_F(PiNetzView, PanelsSwitchAndResultsShow) {
   window->show();
-  clickItem(find<QGroupBox>("Pi_RG_Auswahl"), 1);
+  clickRadioItem(find<QGroupBox>("Pi_RG_Auswahl"), 1);
   EXPECT_FALSE(find<QLineEdit>("Pi_E_B")->isVisible());
   ASSERT_TRUE(find<QLineEdit>("Pi_E_Q")->isVisible());
-  clickItem(find<QGroupBox>("Pi_RG_Einvorgabe"), 1);
-  typeAndEnter(find<QLineEdit>("Pi_E_Q"), "5");
+  clickRadioItem(find<QGroupBox>("Pi_RG_Einvorgabe"), 1);
+  enterText(find<QLineEdit>("Pi_E_Q"), "5");
   EXPECT_EQ(find<QLineEdit>("Pi_E_HP_Xp1")->text(), QStringLiteral("3,183 µH"));
   EXPECT_EQ(find<QLineEdit>("Pi_E_TP_Xs")->text(), QStringLiteral("3,396 µH"));
   EXPECT_TRUE(find<QLineEdit>("Pi_E_HP_TL")->isReadOnly());
   EXPECT_TRUE(find<PictureWidget>("Pi_I_Hoch_unsym1")->isVisible());
   EXPECT_FALSE(find<PictureWidget>("Pi_I_Hoch_sym1")->isVisible());
   screenshot(window.get(), "pinetz_page_quality");
-  clickItem(find<QGroupBox>("Pi_RG_Auswahl"), 0);
+  clickRadioItem(find<QGroupBox>("Pi_RG_Auswahl"), 0);
   EXPECT_TRUE(find<QLineEdit>("Pi_E_B")->isVisible());
   EXPECT_EQ(find<QLabel>("Label100")->text(), QStringLiteral("Bandbreite <=  2,271 MHz"));
-  clickItem(find<QGroupBox>("Pi_RG_unsym"), 1);
+  clickRadioItem(find<QGroupBox>("Pi_RG_unsym"), 1);
   EXPECT_TRUE(find<PictureWidget>("Pi_I_Tief_sym1")->isVisible());
   EXPECT_FALSE(find<PictureWidget>("Pi_I_Tief_unsym1")->isVisible());
   screenshot(window.get(), "pinetz_page_sym");

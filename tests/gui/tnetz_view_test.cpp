@@ -17,14 +17,6 @@ using namespace korvan::gui::testing;
 
 namespace {
 
-void typeAndEnter(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void clickItem(QGroupBox* group, int index) { group->findChildren<QRadioButton*>().at(index)->click(); }
-
 class TNetzView : public GuiFixture {
  protected:
   void SetUp() override {
@@ -33,7 +25,7 @@ class TNetzView : public GuiFixture {
     program().form("Form3").radioGroup("RG_Nachkomma").select(1);
     for (const auto& [name, text] :
          {std::pair{"T_E_F", "10M"}, {"T_E_Z2", "50"}, {"T_E_Z1", "1000"}, {"T_E_QL", "100"}})
-      typeAndEnter(find<QLineEdit>(name), text);
+      enterText(find<QLineEdit>(name), text);
   }
   // Both themes, for looking at the pictures by eye.
   static void screenshots(QWidget* widget, const QString& name) {
@@ -69,19 +61,19 @@ TEST_F(TNetzView, PageShowsBothSolutionsAndSwitchesPicturesAndPanels) {
   EXPECT_TRUE(find<QLabel>("Label173")->text().startsWith("Bandbreite <=  "));
   screenshots(window.get(), "tnetz_page");
 
-  typeAndEnter(find<QLineEdit>("T_E_Z1j"), "-300");
+  enterText(find<QLineEdit>("T_E_Z1j"), "-300");
   EXPECT_EQ(visiblePictures(), (QStringList{"T_I_Hoch_unsym5", "T_I_Tief_unsym1"}));
   EXPECT_TRUE(find<QLineEdit>("T_E_HP_Xs1")->text().endsWith("H"));
-  clickItem(find<QGroupBox>("T_RG_unsym"), 1);
+  clickRadioItem(find<QGroupBox>("T_RG_unsym"), 1);
   EXPECT_EQ(visiblePictures(), (QStringList{"T_I_Hoch_sym5", "T_I_Tief_sym1"}));
 
-  clickItem(find<QGroupBox>("T_RG_Auswahl"), 1);
+  clickRadioItem(find<QGroupBox>("T_RG_Auswahl"), 1);
   EXPECT_FALSE(find<QLineEdit>("T_E_B")->isVisible());
   EXPECT_TRUE(find<QLineEdit>("T_E_Q")->isVisible());
   EXPECT_FALSE(find<QLineEdit>("T_E_Q")->isEnabled());
-  clickItem(find<QGroupBox>("T_RG_Einvorgabe"), 1);
+  clickRadioItem(find<QGroupBox>("T_RG_Einvorgabe"), 1);
   EXPECT_TRUE(find<QLineEdit>("T_E_Q")->isEnabled());
-  typeAndEnter(find<QLineEdit>("T_E_Q"), "8");
+  enterText(find<QLineEdit>("T_E_Q"), "8");
   EXPECT_EQ(find<QLineEdit>("T_E_Q")->text(), QStringLiteral("8,00"));
   screenshots(window.get(), "tnetz_page_sym_quality");
 }
@@ -101,7 +93,7 @@ TEST_F(TNetzView, UIButtonOpensTheWindowWithAlignedListing) {
       EXPECT_LT(listing->fontMetrics().horizontalAdvance(cell), listing->tabStopDistance()) << cell.toStdString();
   EXPECT_TRUE(uiWindow->findChild<PictureWidget*>("Image1")->isVisible());
   const QString before = listing->toPlainText();
-  typeAndEnter(uiWindow->findChild<QLineEdit*>("T_E_P"), "30 dBm");
+  enterText(uiWindow->findChild<QLineEdit*>("T_E_P"), "30 dBm");
   EXPECT_NE(listing->toPlainText(), before);
   screenshots(uiWindow, "tnetz_window");
   QTest::mouseClick(uiWindow->findChild<QPushButton*>("Button1"), Qt::LeftButton);

@@ -240,4 +240,17 @@ TEST(Formatting, RoundTripsThroughZahleneingabe) {
   }
 }
 
+// One unit of the prefix Zahlenausgabe writes is shown as "1,000" with that
+// prefix, for every prefix from y to Y.
+TEST(PrefixUnit, IsOneOfThePrefixZahlenausgabeWrites) {
+  const Display display{QLatin1Char(','), 3, View::Prefix};
+  for (double magnitude = 3.3e-24; magnitude < 1e26; magnitude *= 10.0) {
+    const double unit = prefixUnit(magnitude);
+    const QString shown = Zahlenausgabe(magnitude, display);
+    const QString prefix = shown.mid(shown.lastIndexOf(QLatin1Char(' ')));
+    EXPECT_EQ(Zahlenausgabe(unit, display), "1,000" + prefix) << magnitude;
+    EXPECT_LE(unit, magnitude);
+  }
+}
+
 }  // namespace

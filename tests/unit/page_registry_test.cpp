@@ -19,7 +19,6 @@ TEST(PageRegistry, EveryTabHasOnePageWithItsOwnHelpTopic) {
   const auto tabs = allTabs();
   std::set<int> helpContexts;
   for (int i = 0; i < int(tabs.size()); ++i) {
-    EXPECT_EQ(tabs[i].tab, i);
     EXPECT_FALSE(tabs[i].caption.isEmpty()) << i;
     EXPECT_TRUE(helpContexts.insert(tabs[i].helpContext).second) << "help context twice: " << tabs[i].helpContext;
   }
@@ -31,8 +30,9 @@ TEST_F(RegisteredProgram, ShowsTheRegisteredTabsAndTheirNestedTabs) {
   const PageControl& tabs = program().mainWindow().pageControl("PageControl1");
   const auto infos = allTabs();
   ASSERT_EQ(tabs.pages().size(), qsizetype(infos.size()));
-  for (const PageInfo& info : infos) {
-    EXPECT_EQ(tabs.pages()[info.tab], info.caption);
+  for (int tab = 0; tab < int(infos.size()); ++tab) {
+    const PageInfo& info = infos[tab];
+    EXPECT_EQ(tabs.pages()[tab], info.caption);
     for (const NestedTabs& nested : info.nested)
       EXPECT_EQ(program().mainWindow().pageControl(nested.control).pageIndex(), nested.startIndex);
   }

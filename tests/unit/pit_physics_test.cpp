@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "network.h"
 #include "pit_page.h"
 #include "program_fixture.h"
 
@@ -43,9 +44,9 @@ class Attenuators : public ::testing::TestWithParam<AttenuatorCase> {};
 
 TEST_P(Attenuators, PresentZAtBothPortsAndTheLoss) {
   const AttenuatorCase& c = GetParam();
-  const double A = pit::voltageRatio(c.a);
-  const double piS = pit::piSeries(A, c.Z), piP = pit::piShunt(A, c.Z);
-  const double tS = pit::tSeries(A, c.Z), tP = pit::tShunt(A, c.Z);
+  const double A = network::voltageRatio(c.a);
+  const double piS = pit::piSeries(A, c.Z), piP = network::matchedPiShunt(A, c.Z);
+  const double tS = network::matchedTSeries(A, c.Z), tP = pit::tShunt(A, c.Z);
   for (const double R : {piS, piP, tS, tP}) EXPECT_GT(R, 0);
   // Symmetric: the output resistance is the input resistance.
   EXPECT_NEAR(piInput(piS, piP, c.Z), c.Z, 1e-9 * c.Z);
@@ -79,12 +80,12 @@ TEST_F(PiTPhysics, ListingHoldsWhatTheMatchedInputPowerPutsOnEachResistor) {
     form("Form4").radioGroup("PiT_RG_UsUeff").select(c.peakRms);
     ASSERT_TRUE(boxes().isEmpty() && reports().isEmpty()) << boxes().join('|').toStdString();
 
-    const double Z = read(c.Z), A = pit::voltageRatio(read(c.a));
+    const double Z = read(c.Z), A = network::voltageRatio(read(c.a));
     const QString power = QString::fromUtf8(c.power);
     const double P = power.contains("dBm") ? std::pow(10.0, read(power) / 10) / 1000 : read(power);
     const double Us = c.peakRms == 0 ? std::sqrt(2.0) : 1.0;
-    const double piS = pit::piSeries(A, Z), piP = pit::piShunt(A, Z);
-    const double tS = pit::tSeries(A, Z), tP = pit::tShunt(A, Z);
+    const double piS = pit::piSeries(A, Z), piP = network::matchedPiShunt(A, Z);
+    const double tS = network::matchedTSeries(A, Z), tP = pit::tShunt(A, Z);
     // The matched input: U1 = sqrt(P Z) and U2 = U1 / A on both attenuators.
     const double U1 = std::sqrt(P * Z), U2 = U1 / A;
     const double Tmid = U1 - (U1 / Z) * tS;  // voltage across the T shunt

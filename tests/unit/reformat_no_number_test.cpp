@@ -24,14 +24,14 @@ class TwoRowPage : public Page {
                    {.edit = "C", .text = "3m", .unit = "s", .output = true},
                    {.edit = "D", .text = "4", .unit = "V", .output = true},
                    {.edit = "E", .text = "5m", .unit = "A", .output = true}});
-    declareReformat(ReformatRow::RcNetworks, {"A", "B"}, [this](const ReadValues& v) { given.push_back(v); });
-    declareReformat(ReformatRow::TransformParallelResistance, {"A", "C"}, [this] {
+    declareReformat({"A", "B"}, [this](const ReadValues& v) { given.push_back(v); });
+    declareReformat({"A", "C"}, [this] {
       ++readsItsOwn;
       // A calculation reading a field outside its row, as a page's does.
       readD = read("D");
       if (divideByZero) readD = 1.0 / (readD - readD);
     });
-    declareReformat(ReformatRow::Vswr, {"E"});
+    declareReformat({"E"});
   }
   // The page's calculation outside the re-formatting.
   void calculate() const { (void)read("D"); }

@@ -47,10 +47,10 @@ TEST_F(StartValuesTest, EveryPageShowsItsExample) {
       {"Form1.VSWR_E_r", "0,200"},          {"Form1.VSWR_E_Z2a", "75,000 Ω"},
       {"Form4.PiT_E_P", "1,000 W"},         {"Form7.Pi_E_P", "1,000 W"},
   };
-  // The T page's minimum quality for 250 Ω to 50 Ω, and its network.
+  // The T page's minimum quality for 250 Ω to 50 Ω, and its network.
   const std::map<QString, QString> tNetwork = {
-      {"Form1.T_E_Q", "2,020"},      {"Form1.T_E_B", "1,782 MHz"},      {"Form1.T_E_Z1", "250,000 Ω "},
-      {"Form1.T_E_Z2j", " 0,000 Ω"}, {"Form1.T_E_TP_Xp", "373,631 pF"}, {"Form1.T_E_HP_Xs1", "1,395 nF"},
+      {"Form1.T_E_Q", "2,020"},      {"Form1.T_E_B", "1,782 MHz"},      {"Form1.T_E_Z1", "250,000 Ω "},
+      {"Form1.T_E_Z2j", " 0,000 Ω"}, {"Form1.T_E_TP_Xp", "373,631 pF"}, {"Form1.T_E_HP_Xs1", "1,395 nF"},
       {"Form8.T_E_P", "1,000 W"},
   };
   const auto texts = fieldTexts();

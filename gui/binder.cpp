@@ -172,13 +172,9 @@ QPlainTextEdit* Binder::memo(const QString& name) {
   widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   watch(model, widget, [&model, widget] {
     applyCommon(model, widget);
-    const QString text = model.lines().join(QLatin1Char('\n'));
-    if (widget->toPlainText() != text) widget->setPlainText(text);
-    if (model.tabStop() > 0) {
-      // A horizontal dialog unit is a quarter of the font's average character width.
-      const qreal unit = widget->fontMetrics().averageCharWidth() / 4.0;
-      widget->setTabStopDistance(unit * model.tabStop());
-    }
+    // A horizontal dialog unit is a quarter of the font's average character width.
+    const qreal unit = widget->fontMetrics().averageCharWidth() / 4.0;
+    widget->setListing(model.lines().join(QLatin1Char('\n')), unit * model.tabStop());
   });
   return widget;
 }

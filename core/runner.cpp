@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <exception>
+#include <utility>
 
 #include "errors.h"
 #include "fpflags.h"
@@ -31,6 +32,19 @@ void HandlerRunner::run(const std::function<void()>& handler) {
     clearFloatFlags();
     ui_.errorReport(QString::fromLocal8Bit(error.what()));
   }
+  if (depth.d > 1) return;
+  // A task may run a handler of its own, which gathers new tasks.
+  while (!afterHandler_.empty()) {
+    const auto tasks = std::exchange(afterHandler_, {});
+    for (const auto& task : tasks) task();
+  }
+}
+
+void HandlerRunner::afterHandler(std::function<void()> task) {
+  if (depth_ > 0)
+    afterHandler_.push_back(std::move(task));
+  else
+    task();
 }
 
 }  // namespace korvan

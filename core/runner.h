@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace korvan {
 
@@ -16,10 +17,15 @@ class HandlerRunner {
   explicit HandlerRunner(UiServices& ui) : ui_(ui) {}
   void run(const std::function<void()>& handler);
   UiServices& ui() const { return ui_; }
+  // Runs `task` when the outermost handler running now has ended, at once
+  // when none runs: a view applies then what the handler left, not every
+  // step on the way.
+  void afterHandler(std::function<void()> task);
 
  private:
   UiServices& ui_;
   int depth_ = 0;
+  std::vector<std::function<void()>> afterHandler_;
 };
 
 }  // namespace korvan

@@ -15,7 +15,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(230, 110);
+const QSize kPictureSize(273, 131);
 constexpr int kInputWidth = 115;
 constexpr int kOutputWidth = 150;
 
@@ -80,7 +80,7 @@ QGroupBox* outputs(Binder& b) {
 
 template <>
 QSize pageViewSize<LNetzPage>() {
-  return {640, 510};
+  return {650, 535};
 }
 
 template <>

@@ -18,7 +18,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(210, 101);
+const QSize kPictureSize(317, 134);
 constexpr int kInputWidth = 115;
 constexpr int kOutputWidth = 150;
 
@@ -124,7 +124,7 @@ QGroupBox* outputs(Binder& b) {
 
 template <>
 QSize pageViewSize<PiNetzPage>() {
-  return {930, 530};
+  return {930, 560};
 }
 
 template <>

@@ -15,7 +15,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(210, 100);
+const QSize kPictureSize(273, 131);
 constexpr int kInputWidth = 115;
 constexpr int kOutputWidth = 150;
 
@@ -121,7 +121,7 @@ QGroupBox* outputs(Binder& b) {
 
 template <>
 QSize pageViewSize<TNetzPage>() {
-  return {710, 530};
+  return {820, 560};
 }
 
 template <>

@@ -110,7 +110,7 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
 
 template <>
 QSize pageViewSize<LcPage>() {
-  return {960, 560};
+  return {960, 570};
 }
 
 template <>

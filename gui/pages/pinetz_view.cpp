@@ -124,7 +124,7 @@ QGroupBox* outputs(Binder& b) {
 
 template <>
 QSize pageViewSize<PiNetzPage>() {
-  return {930, 560};
+  return {930, 570};
 }
 
 template <>

@@ -121,7 +121,7 @@ QGroupBox* outputs(Binder& b) {
 
 template <>
 QSize pageViewSize<TNetzPage>() {
-  return {820, 560};
+  return {820, 570};
 }
 
 template <>

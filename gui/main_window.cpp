@@ -13,9 +13,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "binder.h"
 #include "ok_icon.h"
@@ -260,24 +258,6 @@ void MainWindow::ensurePageBuilt(int index) {
   // Every tab has a registered page, and every page a view.
   builders.at(index)(pages_[index], program_);
   assignMnemonics(pages_[index], mainMnemonics_);
-}
-
-bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::Paint && !buildingAhead_) {
-    buildingAhead_ = true;
-    QTimer::singleShot(0, this, [this] { buildNextPageAhead(); });
-  }
-  return FormWindow::event(event);
-}
-
-void MainWindow::buildNextPageAhead() {
-  const auto next = std::find(built_.begin(), built_.end(), false);
-  if (next == built_.end()) return;
-  const int index = int(next - built_.begin());
-  ensurePageBuilt(index);
-  pages_[index]->ensurePolished();
-  // One page a turn: a key pressed meanwhile waits for one page at most.
-  QTimer::singleShot(0, this, [this] { buildNextPageAhead(); });
 }
 
 void MainWindow::applyStayOnTop() {

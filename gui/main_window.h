@@ -30,16 +30,10 @@ class MainWindow : public FormWindow {
   QWidget* pageContainer(int index) const { return pages_.value(index); }
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void setVisible(bool visible) override;
 
  private:
-  // Once the window has been painted, the pages not shown yet are built one
-  // by one while the program waits for its user, so that a page's first
-  // show only lays it out and paints it.
-  void buildNextPageAhead();
-  bool buildingAhead_ = false;
   QWidget* createPageSelector();
   void sizeForPages();
   void applyStayOnTop();

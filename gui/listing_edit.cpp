@@ -47,6 +47,8 @@ void ListingEdit::placeColumns() {
   std::vector<Column> columns;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     const QStringList cells = line.split(QLatin1Char('\t'));
+    // A line of one cell (a rule, a note) stands across the columns.
+    if (cells.size() < 2) continue;
     firstCells = std::max(firstCells, metrics.horizontalAdvance(cells.first()));
     if (columns.size() < size_t(cells.size() - 1)) columns.resize(cells.size() - 1);
     for (qsizetype c = 1; c < cells.size(); ++c) {

@@ -60,6 +60,9 @@ TEST_F(ListingColumns, HoldInAProportionalFont) {
     std::map<int, qreal> separatorAt;  // by column
     int numbers = 0;
     for (QTextBlock block = listing->document()->begin(); block.isValid(); block = block.next()) {
+      // The columns take no more room than they need: the listing fits its box.
+      EXPECT_LE(block.layout()->lineAt(0).naturalTextWidth(), listing->viewport()->width())
+          << kind.form.toStdString() << ": " << block.text().toStdString();
       if (!block.text().contains(QLatin1Char('\t'))) continue;
       const QList<CellPlace> places = cellPlaces(block, QLatin1Char(','));
       for (int c = 0; c + 1 < places.size(); ++c)

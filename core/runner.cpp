@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <exception>
+#include <utility>
 
 #include "errors.h"
 #include "fpflags.h"
@@ -34,7 +35,20 @@ void HandlerRunner::run(const std::function<void()>& handler) {
     ui_.errorReport(QString::fromLocal8Bit(error.what()));
   }
   // Still counted as inside: what the observers change is no typing.
-  for (const auto& observer : afterHandler_) observer(failed);
+  for (const auto& observer : afterHandlerObservers_) observer(failed);
+  if (depth.d > 1) return;
+  // A task may run a handler of its own, which gathers new tasks.
+  while (!afterHandlerTasks_.empty()) {
+    const auto tasks = std::exchange(afterHandlerTasks_, {});
+    for (const auto& task : tasks) task();
+  }
+}
+
+void HandlerRunner::afterHandler(std::function<void()> task) {
+  if (depth_ > 0)
+    afterHandlerTasks_.push_back(std::move(task));
+  else
+    task();
 }
 
 }  // namespace korvan

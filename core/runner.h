@@ -21,12 +21,19 @@ class HandlerRunner {
   bool running() const { return depth_ > 0; }
   // Told after every outermost handler whether it ended with an error, so
   // that a window following a page sees a calculation's outcome as a whole.
-  void addAfterHandler(std::function<void(bool failed)> observer) { afterHandler_.push_back(std::move(observer)); }
+  void addAfterHandler(std::function<void(bool failed)> observer) {
+    afterHandlerObservers_.push_back(std::move(observer));
+  }
+  // Runs `task` when the outermost handler running now has ended, at once
+  // when none runs: a view applies then what the handler left, not every
+  // step on the way.
+  void afterHandler(std::function<void()> task);
 
  private:
   UiServices& ui_;
   int depth_ = 0;
-  std::vector<std::function<void(bool)>> afterHandler_;
+  std::vector<std::function<void(bool)>> afterHandlerObservers_;
+  std::vector<std::function<void()>> afterHandlerTasks_;
 };
 
 }  // namespace korvan

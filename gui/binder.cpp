@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "listing_edit.h"
 #include "model.h"
 #include "picture_widget.h"
+#include "runner.h"
 #include "shortcuts.h"
 #include "widget_state.h"
 
@@ -94,7 +96,21 @@ PictureWidget* Binder::picture(const QString& name, QSize size) {
   auto* widget = new PictureWidget(model.artwork(), size);
   widget->setObjectName(name);
   widget->onClick = [&model] { model.click(); };
-  watch(model, widget, [&model, widget] { applyCommon(model, widget); });
+  watch(model, widget, [&model, widget] {
+    widget->setEnabled(model.enabled());
+    widget->setToolTip(model.hint());
+    // A page hides all drawings of a place and shows the one it chose: one
+    // still shown is hidden only when the handler has ended and it is still
+    // hidden then, so that an unchanged drawing is neither hidden and shown
+    // again nor its place laid out anew.
+    if (model.visible() || !widget->isVisible()) {
+      applyVisible(widget, model.visible());
+      return;
+    }
+    model.form()->runner().afterHandler([&model, shown = QPointer<QWidget>(widget)] {
+      if (shown) applyVisible(shown, model.visible());
+    });
+  });
   return widget;
 }
 
@@ -172,13 +188,9 @@ QPlainTextEdit* Binder::memo(const QString& name) {
   widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   watch(model, widget, [&model, widget] {
     applyCommon(model, widget);
-    const QString text = model.lines().join(QLatin1Char('\n'));
-    if (widget->toPlainText() != text) widget->setPlainText(text);
-    if (model.tabStop() > 0) {
-      // A horizontal dialog unit is a quarter of the font's average character width.
-      const qreal unit = widget->fontMetrics().averageCharWidth() / 4.0;
-      widget->setTabStopDistance(unit * model.tabStop());
-    }
+    // A horizontal dialog unit is a quarter of the font's average character width.
+    const qreal unit = widget->fontMetrics().averageCharWidth() / 4.0;
+    widget->setListing(model.lines().join(QLatin1Char('\n')), unit * model.tabStop());
   });
   return widget;
 }

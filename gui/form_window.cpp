@@ -16,7 +16,17 @@ FormWindow::FormWindow(Form& model, QWidget* parent) : QWidget(parent, Qt::Windo
   if (model.width() > 0) move(clampedToScreen(this, QPoint(model.left(), model.top())));
 }
 
+FormWindow::Applied FormWindow::applied() const {
+  return {model_.caption(), QRect(model_.left(), model_.top(), model_.width(), model_.height()), model_.shown(),
+          model_.showRequests()};
+}
+
 void FormWindow::refreshFromModel() {
+  // A window shown or hidden behind the model's back (by the window manager,
+  // a test) takes the model's state again.
+  const Applied wanted = applied();
+  if (applied_ == wanted && isVisible() == wanted.shown) return;
+  applied_ = wanted;
   updating_ = true;
   setWindowTitle(model_.caption());
   // The model may place a window off the screen (beside a main window at its

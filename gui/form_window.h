@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace korvan {
 class Form;
@@ -34,10 +36,22 @@ class FormWindow : public QWidget {
   // window (when shown, or at a later move): it may then reach past the
   // screen's edge.
   void noticeFrame();
+  // What the window last took from the model: a window form changes often
+  // while the program starts (caption, place, shown), and each change told
+  // the view again all the others.
+  struct Applied {
+    QString caption;
+    QRect geometry;
+    bool shown = false;
+    int showRequests = 0;
+    bool operator==(const Applied&) const = default;
+  };
+  Applied applied() const;
   Form& model_;
   bool updating_ = false;
   int showRequestsSeen_ = 0;
   bool framed_ = false;  // the window manager's frame has been seen
+  std::optional<Applied> applied_;
 };
 
 // Keeps a secondary window's view: built when the model first shows it.

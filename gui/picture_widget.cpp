@@ -2,9 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
-
-#include "palette_art.h"
+#include <cmath>
 
 namespace korvan::gui {
 
@@ -13,33 +11,25 @@ PictureWidget::PictureWidget(const QString& artwork, QSize size, QWidget* parent
   setFixedSize(size);
 }
 
-PictureWidget::~PictureWidget() = default;
-
-QSvgRenderer& PictureWidget::renderer() {
-  if (!renderer_) renderer_ = paletteArtRenderer(artwork_, palette());
-  return *renderer_;
-}
-
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QSvgRenderer& svg = renderer();
-  if (!svg.isValid()) {
+  // Where the widget starts between two device pixels (a fractional scale
+  // factor), the drawing is made for that place, and the pixmap copied to
+  // the whole pixel before it.
+  const QTransform toDevice = painter.deviceTransform();
+  const QPointF subPixel(toDevice.dx() - std::floor(toDevice.dx()), toDevice.dy() - std::floor(toDevice.dy()));
+  const Rendering wanted{size(), devicePixelRatioF(), subPixel, ArtInks::of(palette())};
+  if (!(wanted == renderedFor_)) {
+    pixmap_ = renderedArt(artwork_, wanted.size, wanted.pixelRatio, wanted.subPixel, wanted.inks);
+    renderedFor_ = wanted;
+  }
+  if (pixmap_.isNull()) {
     painter.setPen(Qt::gray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawText(rect(), Qt::AlignCenter, artwork_);
     return;
   }
-  QSizeF picture = svg.defaultSize();
-  picture.scale(size(), Qt::KeepAspectRatio);
-  const QRectF target((width() - picture.width()) / 2.0, (height() - picture.height()) / 2.0, picture.width(),
-                      picture.height());
-  svg.render(&painter, target);
-}
-
-void PictureWidget::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) renderer_.reset();  // drawn anew in the new colours
+  painter.drawPixmap(-subPixel / wanted.pixelRatio, pixmap_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,10 @@ packages=(
   libzip-dev libssl-dev openssl python3
   clang-format ngspice
   desktop-file-utils appstream dpkg-dev librsvg2-bin man-db
+  qt6ct
+  # The start-up and latency measurements (shared tools): a private X server
+  # with a window manager, XTest keys and XDamage repaints.
+  xvfb openbox x11-utils gcc libx11-dev libxdamage-dev libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do

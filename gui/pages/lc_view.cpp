@@ -18,7 +18,7 @@ namespace korvan::gui {
 namespace {
 
 constexpr int kFieldWidth = 120;
-const QSize kPictureSize(250, 120);
+const QSize kPictureSize(272, 152);
 
 struct HalfLayout {
   QString caption;
@@ -110,7 +110,7 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
 
 template <>
 QSize pageViewSize<LcPage>() {
-  return {920, 530};
+  return {960, 570};
 }
 
 template <>

@@ -21,7 +21,7 @@ QStringList drawings(const QString& solution, const QStringList& letters) {
 
 template <>
 QSize pageViewSize<LNetzPage>() {
-  return {730, 510};
+  return {810, 535};
 }
 
 template <>
@@ -30,7 +30,7 @@ void buildPageView<LNetzPage>(QWidget* container, Program& program) {
       container, program,
       {.caption = QStringLiteral(" L- Anpassnetzwerk "),
        .prefix = QStringLiteral("L"),
-       .pictureSize = {230, 110},
+       .pictureSize = {273, 131},
        .solutions = {{{"Tiefpass", drawings("Tief", {"b", "d", "f", "h"})},
                       {"Hochpass", drawings("Hoch", {"a", "c", "e", "g"})}}},
        .rows = {

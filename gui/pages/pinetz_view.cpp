@@ -8,7 +8,7 @@ namespace korvan::gui {
 
 template <>
 QSize pageViewSize<PiNetzPage>() {
-  return {930, 530};
+  return {930, 570};
 }
 
 template <>
@@ -17,7 +17,7 @@ void buildPageView<PiNetzPage>(QWidget* container, Program& program) {
                           {.caption = QStringLiteral(" Pi - Anpassnetzwerk  "),
                            .prefix = QStringLiteral("Pi"),
                            .limitCaption = QStringLiteral("Label100"),
-                           .pictureSize = {210, 101},
+                           .pictureSize = {317, 134},
                            .solutions = {{{"Hochpass", {"Pi_I_Hoch_unsym1", "Pi_I_Hoch_sym1"}},
                                           {"Tiefpass", {"Pi_I_Tief_unsym1", "Pi_I_Tief_sym1"}}}},
                            .rows = {{"Xp1", {"Pi_E_HP_Xp1", "Pi_E_TP_Xp1"}},

@@ -15,7 +15,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(250, 120);
+const QSize kPictureSize(273, 131);
 constexpr int kInputWidth = 130;
 constexpr int kOutputWidth = 150;
 
@@ -79,7 +79,7 @@ QWidget* pictures(Binder& b) {
 
 template <>
 QSize pageViewSize<PiTPage>() {
-  return {850, 420};
+  return {850, 430};
 }
 
 template <>

@@ -17,7 +17,7 @@ namespace korvan::gui {
 namespace {
 
 constexpr int kFieldWidth = 130;
-const QSize kPictureSize(300, 170);
+const QSize kPictureSize(300, 176);
 
 QGridLayout* buildFields(Binder& b) {
   auto* grid = new QGridLayout;

@@ -21,7 +21,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(300, 150);
+const QSize kPictureSize(292, 163);
 
 // Wide enough for the longest texts a field can hold in any view.
 int fieldWidth(const QFontMetrics& metrics) {

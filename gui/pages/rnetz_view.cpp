@@ -15,7 +15,7 @@ namespace korvan::gui {
 
 namespace {
 
-const QSize kPictureSize(220, 106);
+const QSize kPictureSize(273, 131);
 constexpr int kInputWidth = 130;
 constexpr int kOutputWidth = 140;
 
@@ -90,7 +90,7 @@ QGroupBox* outputs(Binder& b) {
 
 template <>
 QSize pageViewSize<RNetzPage>() {
-  return {860, 500};
+  return {1010, 520};
 }
 
 template <>

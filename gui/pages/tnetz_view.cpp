@@ -21,7 +21,7 @@ QStringList drawings(const QString& solution) {
 
 template <>
 QSize pageViewSize<TNetzPage>() {
-  return {920, 530};
+  return {920, 570};
 }
 
 template <>
@@ -30,7 +30,7 @@ void buildPageView<TNetzPage>(QWidget* container, Program& program) {
                           {.caption = QStringLiteral(" T - Anpassnetzwerk "),
                            .prefix = QStringLiteral("T"),
                            .limitCaption = QStringLiteral("Label173"),
-                           .pictureSize = {210, 100},
+                           .pictureSize = {273, 131},
                            .solutions = {{{"Hochpass", drawings("Hoch")}, {"Tiefpass", drawings("Tief")}}},
                            .rows = {{"Xs1", {"T_E_HP_Xs1", "T_E_TP_Xs1"}},
                                     {"Xp", {"T_E_HP_Xp", "T_E_TP_Xp"}},

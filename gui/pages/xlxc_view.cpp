@@ -47,7 +47,7 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
   row->addLayout(fields({{"Scheinwiderstand  Z", "Z"}, {"Bauteil Güte  Q", "Q"}, {"Widerstand  R", "R"}}));
 
   row->addWidget(b.radioGroup(half.group), 0, Qt::AlignTop);
-  row->addWidget(b.picture(half.picture, QSize(150, 68)), 0, Qt::AlignVCenter);
+  row->addWidget(b.picture(half.picture, QSize(192, 101)), 0, Qt::AlignVCenter);
   row->addStretch(1);
   return box;
 }
@@ -56,7 +56,7 @@ QGroupBox* buildHalf(Binder& b, const HalfLayout& half) {
 
 template <>
 QSize pageViewSize<XlxcPage>() {
-  return {910, 430};
+  return {960, 430};
 }
 
 template <>

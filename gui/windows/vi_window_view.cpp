@@ -11,6 +11,7 @@
 
 #include "binder.h"
 #include "model.h"
+#include "palette_art.h"
 #include "program.h"
 #include "shortcuts.h"
 #include "vi_windows.h"
@@ -46,7 +47,9 @@ void buildViWindowView(QWidget* container, Program& program, const QString& form
   auto* shared = new QGridLayout;
   for (const ViPicture& picture : kind.pictures) {
     if (picture.name.isEmpty() || !hasArtwork(picture.artwork)) continue;
-    PictureWidget* widget = b.picture(picture.name, QSize(360, 140));
+    // Drawn a fifth larger than made: their smallest labels then are as
+    // large as the window's text.
+    PictureWidget* widget = b.picture(picture.name, artworkSize(picture.artwork) * 6 / 5);
     if (kind.secondHeading.isEmpty())
       shared->addWidget(widget, 0, 0);
     else

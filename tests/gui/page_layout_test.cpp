@@ -93,7 +93,9 @@ TEST_F(PageLayout, EveryPageFitsTheRoomItDeclares) {
     tabs.select(i);
     QWidget* page = window->pageContainer(i);
     forEachState(program(), radioGroups(page), [&] {
-      const QSize wanted = page->sizeHint();
+      // The least size counts too: the pages share one stack, which asks
+      // for the largest least size of the pages built so far.
+      const QSize wanted = page->sizeHint().expandedTo(page->minimumSizeHint());
       const bool fits = wanted.width() <= declared.at(i).width() && wanted.height() <= declared.at(i).height();
       EXPECT_TRUE(fits) << "page " << i << " wants " << wanted.width() << "x" << wanted.height() << ", declares "
                         << declared.at(i).width() << "x" << declared.at(i).height();

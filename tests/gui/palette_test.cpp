@@ -40,17 +40,21 @@ QImage rendered(const QString& artwork, const QPalette& palette) {
 class PaletteFollowing : public GuiFixture {};
 
 // Every drawing reads on the palette's background, light or dark, and has
-// no card of its own behind it.
+// no card of its own behind it. Pure white ink (qt6ct's "darker" scheme) is
+// the colour the drawings' component bodies are made in.
 TEST_F(PaletteFollowing, EveryDrawingReadsInLightAndDark) {
   const QStringList artworks = allArtworks();
   ASSERT_GT(artworks.size(), 70);
-  for (const bool dark : {false, true}) {
-    std::unique_ptr<DarkPalette> theme = dark ? std::make_unique<DarkPalette>() : nullptr;
-    const QPalette palette = QApplication::palette();
+  QPalette whiteInk = QApplication::palette();
+  whiteInk.setColor(QPalette::WindowText, Qt::white);
+  whiteInk.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+  for (const int scheme : {0, 1, 2}) {
+    std::unique_ptr<DarkPalette> theme = scheme == 1 ? std::make_unique<DarkPalette>() : nullptr;
+    const QPalette palette = scheme == 2 ? whiteInk : QApplication::palette();
     for (const QString& artwork : artworks) {
       const Inks inks = inksOf(rendered(artwork, palette));
-      EXPECT_EQ(inks.background, palette.color(QPalette::Window)) << artwork.toStdString() << " dark " << dark;
-      EXPECT_GE(contrastRatio(inks.ink, inks.background), kReadable) << artwork.toStdString() << " dark " << dark;
+      EXPECT_EQ(inks.background, palette.color(QPalette::Window)) << artwork.toStdString() << " scheme " << scheme;
+      EXPECT_GE(contrastRatio(inks.ink, inks.background), kReadable) << artwork.toStdString() << " scheme " << scheme;
     }
   }
 }

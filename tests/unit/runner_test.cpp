@@ -98,4 +98,27 @@ TEST_F(NestedHandlers, RunnerIsUsableAgainAfterAnError) {
   }
 }
 
+// Tasks left for the end of a handler run once the outermost handler has
+// ended, after its error report; outside a handler they run at once.
+TEST_F(NestedHandlers, TasksAfterTheHandlerRunWhenTheOutermostEnds) {
+  runner.afterHandler([&] { log << "idle task"; });
+  runner.run([&] {
+    runner.afterHandler([&] { log << "task"; });
+    runner.run([&] {
+      runner.afterHandler([&] {
+        log << "inner task";
+        runner.afterHandler([&] { log << "task of a task"; });
+      });
+      log << "inner end";
+    });
+    divideByZero();
+    log << "outer end";
+  });
+  EXPECT_EQ(log, (QStringList{"idle task", "inner end", "outer end", "error: Gleitkommadivision durch Null", "task",
+                              "inner task", "task of a task"}));
+  log.clear();
+  runner.run([&] { log << "next"; });
+  EXPECT_EQ(log, QStringList{"next"});
+}
+
 }  // namespace

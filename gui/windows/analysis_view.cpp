@@ -161,7 +161,7 @@ void buildAnalysisView(QWidget* container, Program& program) {
   auto* sideWidget = new QWidget;
   sideWidget->setLayout(side);
   // Wide enough for a readout's line; the drawings take the rest.
-  const int sideWidth = QFontMetrics(sideWidget->font()).horizontalAdvance(QStringLiteral("n")) * 40;
+  const int sideWidth = QFontMetrics(sideWidget->font()).horizontalAdvance(QStringLiteral("n")) * 32;
   sideWidget->setMinimumWidth(sideWidth);
   // The settings scroll on their own in a low window; the drawings keep
   // the window's height.

@@ -62,7 +62,7 @@ class SmithChart : public QWidget {
   explicit SmithChart(AnalysisWindow& analysis, QWidget* parent = nullptr);
   ~SmithChart() override;
   QSize sizeHint() const override { return {420, 420}; }
-  QSize minimumSizeHint() const override { return {240, 240}; }
+  QSize minimumSizeHint() const override { return {180, 180}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

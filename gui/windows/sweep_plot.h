@@ -57,7 +57,7 @@ class SweepPlot : public QWidget {
   explicit SweepPlot(AnalysisWindow& analysis, QWidget* parent = nullptr);
   ~SweepPlot() override;
   QSize sizeHint() const override { return {560, 420}; }
-  QSize minimumSizeHint() const override { return {300, 180}; }
+  QSize minimumSizeHint() const override { return {200, 160}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

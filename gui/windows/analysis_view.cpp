@@ -55,16 +55,21 @@ QWidget* sweepSettings(Binder& b) {
   return box;
 }
 
-QWidget* markerBox(Binder& b) {
-  auto* box = new QGroupBox(QStringLiteral(" Marker "));
-  auto* layout = new QVBoxLayout(box);
+// A field with its caption before it, which the caption's mnemonic reaches.
+QHBoxLayout* captionedField(Binder& b, const QString& caption, const QString& name, int width) {
   auto* line = new QHBoxLayout;
-  QLabel* label = Binder::text(QStringLiteral("Frequenz"));
-  FieldEdit* field = b.edit(QStringLiteral("AN_E_Marker"), 120);
+  QLabel* label = Binder::text(caption);
+  FieldEdit* field = b.edit(name, width);
   label->setBuddy(field);
   line->addWidget(label);
   line->addWidget(field, 1);
-  layout->addLayout(line);
+  return line;
+}
+
+QWidget* markerBox(Binder& b) {
+  auto* box = new QGroupBox(QStringLiteral(" Marker "));
+  auto* layout = new QVBoxLayout(box);
+  layout->addLayout(captionedField(b, QStringLiteral("Frequenz"), QStringLiteral("AN_E_Marker"), 120));
   layout->addWidget(readout(b, QStringLiteral("AN_L_Marker")));
   return box;
 }
@@ -89,13 +94,7 @@ QWidget* partsBox(Binder& b) {
   auto* box = new QGroupBox(QStringLiteral(" Bauteile "));
   auto* layout = new QVBoxLayout(box);
   layout->addWidget(b.radioGroup(QStringLiteral("AN_RG_Reihe"), 3));
-  auto* line = new QHBoxLayout;
-  QLabel* label = Binder::text(QStringLiteral("Toleranz ±"));
-  FieldEdit* field = b.edit(QStringLiteral("AN_E_Toleranz"), 100);
-  label->setBuddy(field);
-  line->addWidget(label);
-  line->addWidget(field, 1);
-  layout->addLayout(line);
+  layout->addLayout(captionedField(b, QStringLiteral("Toleranz ±"), QStringLiteral("AN_E_Toleranz"), 100));
   QPlainTextEdit* list = b.memo(QStringLiteral("AN_M_Bauteile"));
   list->setFixedHeight(QFontMetrics(list->font()).lineSpacing() * 5 + 12);
   layout->addWidget(list);
